@@ -1,0 +1,4 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for the whole build, so that a
+# memory fault or undefined behaviour fails the test run.
+add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+add_link_options(-fsanitize=address,undefined)

@@ -1,0 +1,43 @@
+// The handful of window operations the converter's logic rests on. The main
+// window implements them; tests implement them with a recorder, so that the
+// conversion engine, the configuration and the rate files run without a display.
+#pragma once
+
+#include <string>
+
+namespace tallimer {
+
+class IConverterWindow {
+ public:
+  virtual ~IConverterWindow() = default;
+
+  // Data exchange: true pulls the controls into the members, false pushes the
+  // members into the controls. Writing the fields must never start a computation.
+  virtual void UpdateData(bool bSaveAndValidate) = 0;
+
+  // Reloads compute button `nIndex` (table index) with three bitmap resources and
+  // repaints it.
+  virtual void SetComputeImages(int nIndex, int nNormal, int nPressed, int nFocus) = 0;
+
+  virtual void SetTitle(const std::string& title) = 0;
+
+  // A message box; an empty caption means the application's own caption. Returns
+  // the answer (IDOK, IDYES, IDNO, IDCANCEL).
+  virtual int MessageBox(const std::string& text, unsigned nType,
+                         const std::string& caption = std::string()) = 0;
+
+  // Plays a sound resource without waiting; failures are ignored.
+  virtual void PlaySound(int nResource) = 0;
+
+  // Shown while a file is read or a page is fetched.
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+
+  // Colour scheme m_nBackColor onto the window (background, button 1132's image).
+  virtual void ApplyBackColor() = 0;
+
+  // Repaints the whole client area, background included (the layout runs again).
+  virtual void InvalidateWindow() = 0;
+};
+
+}  // namespace tallimer

@@ -1,0 +1,44 @@
+#include "cstring_util.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace tallimer {
+
+std::string Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int needed = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string result;
+  if (needed > 0) {
+    std::vector<char> buffer(static_cast<size_t>(needed) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    result.assign(buffer.data(), static_cast<size_t>(needed));
+  }
+  va_end(args);
+  return result;
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string TrimLeft(const std::string& text) {
+  size_t first = 0;
+  while (first < text.size() && IsSpace(text[first])) ++first;
+  return text.substr(first);
+}
+
+std::string TrimRight(const std::string& text) {
+  size_t end = text.size();
+  while (end > 0 && IsSpace(text[end - 1])) --end;
+  return text.substr(0, end);
+}
+
+std::string Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
+
+}  // namespace tallimer

@@ -1,0 +1,79 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "text_codec.h"
+#include "win_types.h"
+
+namespace tallimer::platform {
+
+namespace {
+
+MessageBoxHook& Hook() {
+  static MessageBoxHook hook;
+  return hook;
+}
+
+QMessageBox::Icon IconOf(unsigned type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
+  MessageBoxHook previous = std::move(Hook());
+  Hook() = std::move(hook);
+  return previous;
+}
+
+std::string ApplicationCaption() {
+  const QString path = QCoreApplication::instance() != nullptr
+                           ? QCoreApplication::applicationFilePath()
+                           : QString();
+  QString name = QFileInfo(path).completeBaseName();
+  if (name.isEmpty()) name = QStringLiteral("tallimer");
+  return ToAnsi(name);
+}
+
+int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
+                   const std::string& caption) {
+  MessageBoxRequest request{text, caption.empty() ? ApplicationCaption() : caption, type};
+  if (Hook()) return Hook()(request);
+
+  QMessageBox box(IconOf(type), FromAnsi(request.caption),
+                  FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                  QMessageBox::NoButton, owner != nullptr ? owner : QApplication::activeWindow());
+  switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case MB_YESNOCANCEL:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Ok: return IDOK;
+    default:
+      // Esc or the close box: the answer a Windows box gives for them.
+      return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : (type & MB_TYPEMASK) == MB_OK ? IDOK
+                                                                                      : IDCANCEL;
+  }
+}
+
+}  // namespace tallimer::platform

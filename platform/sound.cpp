@@ -1,0 +1,125 @@
+#include "sound.h"
+
+#include <alsa/asoundlib.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+
+namespace tallimer::platform {
+
+namespace {
+
+SoundHook& Hook() {
+  static SoundHook hook;
+  return hook;
+}
+
+// Sounds still playing; a click storm must not pile up threads.
+std::atomic<int> g_playing{0};
+constexpr int kMaxPlaying = 2;
+
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+struct Wave {
+  unsigned channels = 0;
+  unsigned rate = 0;
+  unsigned bits = 0;
+  const char* data = nullptr;
+  size_t size = 0;
+};
+
+std::uint32_t Le32(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24);
+}
+std::uint16_t Le16(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return static_cast<std::uint16_t>(u[0] | (u[1] << 8));
+}
+
+// A RIFF WAVE file of PCM samples, 8 or 16 bits.
+bool ParseWave(const QByteArray& file, Wave& wave) {
+  const char* p = file.constData();
+  const size_t size = static_cast<size_t>(file.size());
+  if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) {
+    return false;
+  }
+  size_t pos = 12;
+  while (pos + 8 <= size) {
+    const std::uint32_t length = Le32(p + pos + 4);
+    const size_t body = pos + 8;
+    if (length > size - body) return false;
+    if (std::memcmp(p + pos, "fmt ", 4) == 0 && length >= 16) {
+      if (Le16(p + body) != 1) return false;  // PCM only
+      wave.channels = Le16(p + body + 2);
+      wave.rate = Le32(p + body + 4);
+      wave.bits = Le16(p + body + 14);
+    } else if (std::memcmp(p + pos, "data", 4) == 0) {
+      wave.data = p + body;
+      wave.size = length;
+    }
+    pos = body + length + (length & 1);
+  }
+  return wave.data != nullptr && wave.channels >= 1 && wave.channels <= 2 && wave.rate > 0 &&
+         (wave.bits == 8 || wave.bits == 16);
+}
+
+void PlayWave(QByteArray file) {
+  Wave wave;
+  if (!ParseWave(file, wave)) return;
+  snd_pcm_t* pcm = nullptr;
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+  const snd_pcm_format_t format = wave.bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+  if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.rate, 1,
+                         100000) == 0) {
+    const size_t frameBytes = wave.channels * (wave.bits / 8);
+    snd_pcm_uframes_t frames = wave.size / frameBytes;
+    const char* data = wave.data;
+    while (frames > 0) {
+      snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, frames);
+      if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
+      if (written < 0) break;
+      frames -= static_cast<snd_pcm_uframes_t>(written);
+      data += static_cast<size_t>(written) * frameBytes;
+    }
+    snd_pcm_drain(pcm);
+  }
+  snd_pcm_close(pcm);
+}
+
+}  // namespace
+
+SoundHook SetSoundHook(SoundHook hook) {
+  SoundHook previous = std::move(Hook());
+  Hook() = std::move(hook);
+  return previous;
+}
+
+void PlaySoundResource(int nResource) {
+  if (Hook()) {
+    Hook()(nResource);
+    return;
+  }
+  QFile resource(QStringLiteral(":/sounds/%1.wav").arg(nResource));
+  if (!resource.open(QIODevice::ReadOnly)) return;
+  QByteArray file = resource.readAll();
+  if (g_playing.fetch_add(1) >= kMaxPlaying) {
+    g_playing.fetch_sub(1);
+    return;
+  }
+  static const bool silenced = (snd_lib_error_set_handler(SilentAlsaError), true);
+  (void)silenced;
+  // Off the window's thread: opening a sound device can take long when the
+  // sound server does not answer.
+  std::thread([file = std::move(file)]() mutable {
+    PlayWave(std::move(file));
+    g_playing.fetch_sub(1);
+  }).detach();
+}
+
+}  // namespace tallimer::platform

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Tallimer, builds it and then either starts the
+# converter (run) or runs the whole test suite headless (test).
+#
+#   scripts/tallimer.sh run    install what is missing, build, start the converter
+#   scripts/tallimer.sh test   install what is missing, build, run every test
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+mode="${1:-run}"
+
+# Everything the build, the program and the tests need, by Debian package name.
+packages=(
+  g++ make cmake pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev
+  libcurl4-openssl-dev libasound2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation famfamfam-flag-png
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+build() {  # build DIR [cmake options...]
+  local dir="$1"
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+install_missing
+
+case "$mode" in
+  run)
+    build build -DTALLIMER_BUILD_TESTS=OFF -DTALLIMER_BUILD_BENCH=OFF
+    exec ./build/app/tallimer
+    ;;
+  test)
+    build build
+    build build-asan -DTALLIMER_SANITIZE=ON -DTALLIMER_BUILD_BENCH=OFF
+    export LC_ALL=C QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    status=0
+    echo "== Tests =="
+    ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+    echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+    exit "$status"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "source_settings.h"
+
+namespace tallimer {
+namespace {
+
+class SiteRuleTest : public ::testing::Test {
+ protected:
+  void TearDown() override { g_strHostAddress.clear(); }
+};
+
+TEST_F(SiteRuleTest, AddressChoosesTheRateSource) {
+  const std::string headOffice = std::string(HEAD_OFFICE_PREFIX).substr(0, 5);
+  ASSERT_EQ(headOffice.size(), 5u);
+  struct Case {
+    std::string address;
+    int fileType;
+    std::string sharedFile;
+  };
+  const Case cases[] = {
+      {headOffice + ".7.1", RATE_SHARED_FILE, HEAD_OFFICE_SHARED_FILE},
+      {headOffice, RATE_SHARED_FILE, HEAD_OFFICE_SHARED_FILE},
+      // Equal to the prefix in four characters only.
+      {headOffice.substr(0, 4) + "#.1.1", RATE_INTERNET_URL, ""},
+      {headOffice.substr(0, 4), RATE_INTERNET_URL, ""},
+      {"172.20.1.5", RATE_INTRANET_URL, ""},
+      {"172.", RATE_INTRANET_URL, ""},
+      {"172", RATE_INTERNET_URL, ""},
+      {"10.1.2.3", RATE_INTERNET_URL, ""},
+      {"", RATE_INTERNET_URL, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    g_strHostAddress = c.address;
+    const SourceSettings s;
+    EXPECT_EQ(s.m_nFileType, c.fileType);
+    EXPECT_EQ(s.m_strSharedFile, c.sharedFile);
+    // The same on every site.
+    EXPECT_EQ(s.m_strRateFile, "Euro.htm");
+    EXPECT_EQ(s.m_strConfigFile, "Euro.cfg");
+    EXPECT_EQ(s.m_strWebCountry, "Suisse");
+  }
+}
+
+TEST_F(SiteRuleTest, DefaultUrlsKeepTheirSchemesAndPaths) {
+  const SourceSettings s;
+  EXPECT_EQ(s.m_strInternetUrl.rfind("http://", 0), 0u);
+  EXPECT_GE(s.m_strInternetUrl.size(), std::string("/tools/Tallimer/").size());
+  EXPECT_EQ(s.m_strInternetUrl.substr(s.m_strInternetUrl.size() - 16), "/tools/Tallimer/");
+  EXPECT_EQ(s.m_strIntranetUrl.rfind("http://", 0), 0u);
+  EXPECT_EQ(s.m_strIntranetUrl.substr(s.m_strIntranetUrl.size() - 6), "/euro/");
+}
+
+}  // namespace
+}  // namespace tallimer

@@ -1,0 +1,133 @@
+// A stand-in for the main window: it keeps the texts the controls would show,
+// answers message boxes from a script and records every sound, title, image set
+// and message box, so that the converter's logic is tested without a display.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "converter_core.h"
+#include "converter_window.h"
+#include "win_types.h"
+
+namespace tallimer::test {
+
+class RecordingWindow : public IConverterWindow {
+ public:
+  struct ImageSet {
+    int nIndex, nNormal, nPressed, nFocus;
+    bool operator==(const ImageSet& o) const {
+      return nIndex == o.nIndex && nNormal == o.nNormal && nPressed == o.nPressed &&
+             nFocus == o.nFocus;
+    }
+  };
+  struct Box {
+    std::string text;
+    unsigned type;
+    std::string caption;
+  };
+
+  // What the controls show.
+  std::array<std::string, EURO_CURRENCIES> fields;
+  std::string rateDateField;
+  int roundedOffBox = 1;
+  std::string summaryField;
+
+  // What happened.
+  std::vector<int> sounds;
+  std::vector<std::string> titles;
+  std::vector<ImageSet> images;
+  std::vector<Box> boxes;
+  int pulls = 0;
+  int pushes = 0;
+  int waitCursorDepth = 0;
+  int waitCursorShown = 0;
+  int backColorApplied = 0;
+  int invalidations = 0;
+
+  // Answers for the next message boxes, in order. A question with no scripted
+  // answer fails the test and is answered No; an OK box needs no answer.
+  std::deque<int> answers;
+
+  void Attach(CConverterCore* core) { m_core = core; }
+
+  // The user types the whole text into field `index` at once.
+  void Type(int index, const std::string& text) {
+    fields[static_cast<size_t>(index)] = text;
+    m_core->OnAmountChange(index + 1);
+  }
+  // The user types the text one character at a time, as the field reports it.
+  void TypeKeys(int index, const std::string& text) {
+    for (const char c : text) {
+      fields[static_cast<size_t>(index)].push_back(c);
+      m_core->OnAmountChange(index + 1);
+    }
+  }
+
+  void UpdateData(bool bSaveAndValidate) override {
+    if (bSaveAndValidate) {
+      ++pulls;
+      m_core->m_strAmount = fields;
+      m_core->m_strRateDate = rateDateField;
+      m_core->m_bRoundedOff = roundedOffBox;
+      m_core->m_strSummary = summaryField;
+    } else {
+      ++pushes;
+      fields = m_core->m_strAmount;
+      rateDateField = m_core->m_strRateDate;
+      roundedOffBox = m_core->m_bRoundedOff;
+      summaryField = m_core->m_strSummary;
+    }
+  }
+  void SetComputeImages(int nIndex, int nNormal, int nPressed, int nFocus) override {
+    images.push_back({nIndex, nNormal, nPressed, nFocus});
+  }
+  void SetTitle(const std::string& title) override { titles.push_back(title); }
+  int MessageBox(const std::string& text, unsigned nType, const std::string& caption) override {
+    boxes.push_back({text, nType, caption});
+    if (!answers.empty()) {
+      const int answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    if ((nType & MB_TYPEMASK) == MB_OK) return IDOK;
+    ADD_FAILURE() << "unexpected question: " << text;
+    return IDNO;
+  }
+  void PlaySound(int nResource) override { sounds.push_back(nResource); }
+  void BeginWaitCursor() override {
+    ++waitCursorDepth;
+    ++waitCursorShown;
+  }
+  void EndWaitCursor() override { --waitCursorDepth; }
+  void ApplyBackColor() override { ++backColorApplied; }
+  void InvalidateWindow() override { ++invalidations; }
+
+  void ClearRecords() {
+    sounds.clear();
+    titles.clear();
+    images.clear();
+    boxes.clear();
+  }
+
+ private:
+  CConverterCore* m_core = nullptr;
+};
+
+// The converter object `Core` (CConverterCore or a class derived from it) wired to
+// a recorder; the window's controls start as a freshly opened window shows them.
+template <class Core>
+class Recorded : public RecordingWindow, public Core {
+ public:
+  Recorded() : Core(static_cast<RecordingWindow*>(this)) {
+    Attach(this);
+    UpdateData(false);
+    pushes = 0;
+  }
+};
+
+}  // namespace tallimer::test
