@@ -1,0 +1,2 @@
+// The converter's dialogs and output commands, for the main window to call.
+#pragma once
