@@ -69,7 +69,7 @@ class CConverterCore {
   int m_nBackColor = 3;
   int m_nIndStart = 0;
 
- protected:
+  // The window this state belongs to (the commands of the dialogs reach it too).
   IConverterWindow& Window() { return *m_pWindow; }
   const IConverterWindow& Window() const { return *m_pWindow; }
 
