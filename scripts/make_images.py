@@ -426,11 +426,11 @@ def image_settings():
 def image_rotate():
     """191: a clockwise arrow round a star: turn the ring."""
     cx, cy, r = 8.5, 7.5, 5.2
-    body = star(cx, cy, 2.6, "#e0b000")
+    body = star(cx, cy, 2.8, "#e0a800")
     a, b = math.radians(150), math.radians(420)
     body += (f'<path d="M{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))} '
              f'A{fmt(r)},{fmt(r)} 0 1,1 {fmt(cx + r * math.cos(b))},{fmt(cy + r * math.sin(b))}" '
-             f'fill="none" stroke="#1040c0" stroke-width="1.7"/>\n')
+             f'fill="none" stroke="#1040c0" stroke-width="2"/>\n')
     tip = (cx + r * math.cos(b), cy + r * math.sin(b))
     tangent = (-math.sin(b), math.cos(b))
     normal = (math.cos(b), math.sin(b))
@@ -443,13 +443,14 @@ def image_rotate():
 def logo():
     """164: the maker's mark, an open V in a ring, and its name."""
     w, h = 102, 39
-    body = circle(19.5, 19.5, 17, "#12307a")
-    body += circle(19.5, 19.5, 13.6, "none", ' stroke="#f2b705" stroke-width="2"')
-    body += poly([(10, 11), (15, 11), (19.5, 22), (24, 11), (29, 11), (21.5, 29), (17.5, 29)],
-                 "#ffffff")
-    body += ('<text x="40" y="25" font-family="Liberation Sans, Arial, sans-serif" '
-             'font-size="15" font-weight="bold" fill="#12307a">Vantorq</text>\n')
-    body += rect(40, 28.5, 58, 1.5, "#f2b705")
+    cx, cy = 18, 19.5
+    body = circle(cx, cy, 16.5, "#12307a")
+    body += circle(cx, cy, 13.2, "none", ' stroke="#f2b705" stroke-width="2"')
+    body += poly([(cx - 9, cy - 8.5), (cx - 4.4, cy - 8.5), (cx, cy + 2.5), (cx + 4.4, cy - 8.5),
+                  (cx + 9, cy - 8.5), (cx + 2, cy + 9.5), (cx - 2, cy + 9.5)], "#ffffff")
+    body += ('<text x="38" y="24" font-family="Liberation Sans, Arial, Helvetica, sans-serif" '
+             'font-size="13.5" font-weight="bold" fill="#12307a">Vantorq</text>\n')
+    body += rect(38, 27.5, 60, 1.5, "#f2b705")
     return svg(w, h, body)
 
 
@@ -480,9 +481,9 @@ def cursor():
     s = 32
     body = poly([(0, 0), (9, 3.2), (3.2, 9)], "#000000", ' stroke="#ffffff" stroke-width="1"'
                 ' stroke-linejoin="round"')
-    path = euro_path(14.5, 14.5, 7.5, gap=2.3)
-    body += stroke(path, "#ffffff", 5)
-    body += stroke(path, "#000000", 2.6)
+    path = euro_path(15.5, 15.5, 8.5, gap=2.6)
+    body += stroke(path, "#ffffff", 5.6)
+    body += stroke(path, "#000000", 3)
     return svg(s, s, body)
 
 
