@@ -38,7 +38,8 @@ def svg(w, h, body):
 
 
 def rect(x, y, w, h, fill, extra=""):
-    return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="{fill}"{extra}/>\n'
+    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" '
+            f'fill="{fill}"{extra}/>\n')
 
 
 def poly(points, fill, extra=""):
@@ -65,39 +66,36 @@ def star(cx, cy, outer, fill, inner=None, points=5, extra=""):
     return poly(star_points(cx, cy, outer, inner, points), fill, extra)
 
 
-def stripes_h(colors, w=FLAG_W, h=FLAG_H, weights=None):
+def stripes(colors, vertical=False, weights=None):
+    """Bands across the flag, top to bottom, or left to right when vertical."""
     weights = weights or [1] * len(colors)
     total = sum(weights)
+    length = FLAG_W if vertical else FLAG_H
     # Each band is laid over the one before, so that their antialiased edges
     # blend two colours and never let the background through.
-    body, y = rect(0, 0, w, h, colors[0]), 0.0
+    body, start = rect(0, 0, FLAG_W, FLAG_H, colors[0]), 0.0
     for color, weight in zip(colors, weights):
-        height = h * weight / total
-        if y > 0:
-            body += rect(0, y, w, height, color)
-        y += height
+        size = length * weight / total
+        if start > 0:
+            body += (rect(start, 0, size, FLAG_H, color) if vertical
+                     else rect(0, start, FLAG_W, size, color))
+        start += size
     return body
 
 
-def stripes_v(colors, w=FLAG_W, h=FLAG_H, weights=None):
-    weights = weights or [1] * len(colors)
-    total = sum(weights)
-    body, x = rect(0, 0, w, h, colors[0]), 0.0
-    for color, weight in zip(colors, weights):
-        width = w * weight / total
-        if x > 0:
-            body += rect(x, 0, width, h, color)
-        x += width
-    return body
+def stripes_h(colors, weights=None):
+    return stripes(colors, False, weights)
 
 
-def nordic_cross(field, cross, border=None, w=FLAG_W, h=FLAG_H):
-    """A cross shifted towards the hoist, optionally with a border around it."""
-    body = rect(0, 0, w, h, field)
+def stripes_v(colors, weights=None):
+    return stripes(colors, True, weights)
+
+
+def nordic_cross(field, cross):
+    """A cross shifted towards the hoist."""
     x, y, t = 6, 4, 3
-    if border:
-        body += rect(x - 1, 0, t + 2, h, border) + rect(0, y - 1, w, t + 2, border)
-    return body + rect(x, 0, t, h, cross) + rect(0, y, w, t, cross)
+    return (rect(0, 0, FLAG_W, FLAG_H, field) + rect(x, 0, t, FLAG_H, cross)
+            + rect(0, y, FLAG_W, t, cross))
 
 
 def diagonal_band(w, h, t):
@@ -120,12 +118,11 @@ def union_jack(x, y, w, h):
     body = rect(x, y, w, h, "#012169")
     white = diagonal_band(60, 30, 3.35)
     red = diagonal_band(60, 30, 1.1)
-    # The red saltire lies off centre on each arm, as on the real flag: towards
-    # the clockwise side of the white one.
-    red_upper = [(px, py) for px, py in red]
+    # The red saltire is moved a little off the white one's centre line, a
+    # hint of the real flag's counterchange.
     for band in (white, mirror(white)):
         body += poly(tr(band), "#ffffff")
-    for band, dy in ((red_upper, 1.0), (mirror(red_upper), -1.0)):
+    for band, dy in ((red, 1.0), (mirror(red), -1.0)):
         moved = [(px, min(30.0, max(0.0, py + dy))) for px, py in band]
         body += poly(tr(moved), "#c8102e")
     body += poly(tr([(25, 0), (35, 0), (35, 30), (25, 30)]), "#ffffff")
@@ -350,27 +347,34 @@ def globe(cx, cy, r):
              f'l-1.4,2.4 l-1.6,-0.6 z" fill="#3cb043"/>\n')
     line = ' fill="none" stroke="#e8f0ff" stroke-width="0.5"'
     body += f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r * 0.45)}" ry="{fmt(r)}"{line}/>\n'
-    body += f'<path d="M{fmt(cx - r)},{fmt(cy)} H{fmt(cx + r)} M{fmt(cx)},{fmt(cy - r)} V{fmt(cy + r)}"{line}/>\n'
+    body += (f'<path d="M{fmt(cx - r)},{fmt(cy)} H{fmt(cx + r)} '
+             f'M{fmt(cx)},{fmt(cy - r)} V{fmt(cy + r)}"{line}/>\n')
     return body
+
+
+def clockwise_arrow(cx, cy, r, start, end, color, width, head_width, head_length):
+    """An arc from angle `start` to `end` (degrees, clockwise on screen) with
+    an arrowhead at its end."""
+    a, b = math.radians(start), math.radians(end)
+    large = 1 if end - start > 180 else 0
+    tip = (cx + r * math.cos(b), cy + r * math.sin(b))
+    body = (f'<path d="M{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))} '
+            f'A{fmt(r)},{fmt(r)} 0 {large},1 {fmt(tip[0])},{fmt(tip[1])}" '
+            f'fill="none" stroke="{color}" stroke-width="{fmt(width)}"/>\n')
+    tangent = (-math.sin(b), math.cos(b))
+    normal = (math.cos(b), math.sin(b))
+    return body + poly([(tip[0] + normal[0] * head_width, tip[1] + normal[1] * head_width),
+                        (tip[0] + tangent[0] * head_length, tip[1] + tangent[1] * head_length),
+                        (tip[0] - normal[0] * head_width, tip[1] - normal[1] * head_width)], color)
 
 
 def image_update():
     """159: refresh arrows around a euro coin: fetch new rates."""
-    cx, cy, r = 8.5, 7.5, 5.6
+    cx, cy = 8.5, 7.5
     body = circle(cx, cy, 3.4, "#ffd700", ' stroke="#a07800" stroke-width="0.6"')
     body += stroke(euro_path(cx + 0.4, cy, 1.6, gap=0.55), "#805000", 0.75)
-    arc = ' fill="none" stroke="#208020" stroke-width="1.6"'
     for start, end in ((200, 330), (20, 150)):
-        a, b = math.radians(start), math.radians(end)
-        body += (f'<path d="M{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))} '
-                 f'A{fmt(r)},{fmt(r)} 0 0,1 {fmt(cx + r * math.cos(b))},{fmt(cy + r * math.sin(b))}"{arc}/>\n')
-        tip = (cx + r * math.cos(b), cy + r * math.sin(b))
-        tangent = (-math.sin(b), math.cos(b))
-        normal = (math.cos(b), math.sin(b))
-        head = [(tip[0] + normal[0] * 2.1, tip[1] + normal[1] * 2.1),
-                (tip[0] + tangent[0] * 2.6, tip[1] + tangent[1] * 2.6),
-                (tip[0] - normal[0] * 2.1, tip[1] - normal[1] * 2.1)]
-        body += poly(head, "#208020")
+        body += clockwise_arrow(cx, cy, 5.6, start, end, "#208020", 1.6, 2.1, 2.6)
     return button(body)
 
 
@@ -416,7 +420,8 @@ def image_settings():
             points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     path = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z "
     hole = 2.2
-    path += (f"M{fmt(cx + hole)},{fmt(cy)} A{fmt(hole)},{fmt(hole)} 0 1,0 {fmt(cx - hole)},{fmt(cy)} "
+    path += (f"M{fmt(cx + hole)},{fmt(cy)} "
+             f"A{fmt(hole)},{fmt(hole)} 0 1,0 {fmt(cx - hole)},{fmt(cy)} "
              f"A{fmt(hole)},{fmt(hole)} 0 1,0 {fmt(cx + hole)},{fmt(cy)} Z")
     body = (f'<path d="{path}" fill="#8a8f99" fill-rule="evenodd" stroke="#3c4048" '
             f'stroke-width="0.8" stroke-linejoin="round"/>\n')
@@ -425,18 +430,9 @@ def image_settings():
 
 def image_rotate():
     """191: a clockwise arrow round a star: turn the ring."""
-    cx, cy, r = 8.5, 7.5, 5.2
+    cx, cy = 8.5, 7.5
     body = star(cx, cy, 2.8, "#e0a800")
-    a, b = math.radians(150), math.radians(420)
-    body += (f'<path d="M{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))} '
-             f'A{fmt(r)},{fmt(r)} 0 1,1 {fmt(cx + r * math.cos(b))},{fmt(cy + r * math.sin(b))}" '
-             f'fill="none" stroke="#1040c0" stroke-width="2"/>\n')
-    tip = (cx + r * math.cos(b), cy + r * math.sin(b))
-    tangent = (-math.sin(b), math.cos(b))
-    normal = (math.cos(b), math.sin(b))
-    body += poly([(tip[0] + normal[0] * 2.4, tip[1] + normal[1] * 2.4),
-                  (tip[0] + tangent[0] * 3.0, tip[1] + tangent[1] * 3.0),
-                  (tip[0] - normal[0] * 2.4, tip[1] - normal[1] * 2.4)], "#1040c0")
+    body += clockwise_arrow(cx, cy, 5.2, 150, 420, "#1040c0", 2, 2.4, 3.0)
     return button(body)
 
 
