@@ -34,29 +34,6 @@ std::uint16_t Le16(const char* p) {
   return static_cast<std::uint16_t>(u[0] | (u[1] << 8));
 }
 
-void PlayWave(QByteArray file) {
-  Wave wave;
-  if (!ParseWave(file, wave)) return;
-  snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
-  const snd_pcm_format_t format = wave.bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
-  if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.rate, 1,
-                         100000) == 0) {
-    const size_t frameBytes = wave.channels * (wave.bits / 8);
-    snd_pcm_uframes_t frames = wave.size / frameBytes;
-    const char* data = wave.data;
-    while (frames > 0) {
-      snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, frames);
-      if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
-      if (written < 0) break;
-      frames -= static_cast<snd_pcm_uframes_t>(written);
-      data += static_cast<size_t>(written) * frameBytes;
-    }
-    snd_pcm_drain(pcm);
-  }
-  snd_pcm_close(pcm);
-}
-
 }  // namespace
 
 bool ParseWave(const QByteArray& file, Wave& wave) {
@@ -84,6 +61,33 @@ bool ParseWave(const QByteArray& file, Wave& wave) {
   return wave.data != nullptr && wave.channels >= 1 && wave.channels <= 2 && wave.rate > 0 &&
          (wave.bits == 8 || wave.bits == 16);
 }
+
+namespace {
+
+void PlayWave(QByteArray file) {
+  Wave wave;
+  if (!ParseWave(file, wave)) return;
+  snd_pcm_t* pcm = nullptr;
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+  const snd_pcm_format_t format = wave.bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+  if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.rate, 1,
+                         100000) == 0) {
+    const size_t frameBytes = wave.channels * (wave.bits / 8);
+    snd_pcm_uframes_t frames = wave.size / frameBytes;
+    const char* data = wave.data;
+    while (frames > 0) {
+      snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, frames);
+      if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
+      if (written < 0) break;
+      frames -= static_cast<snd_pcm_uframes_t>(written);
+      data += static_cast<size_t>(written) * frameBytes;
+    }
+    snd_pcm_drain(pcm);
+  }
+  snd_pcm_close(pcm);
+}
+
+}  // namespace
 
 SoundHook SetSoundHook(SoundHook hook) {
   SoundHook previous = std::move(Hook());
