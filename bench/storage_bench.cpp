@@ -10,25 +10,14 @@
 #include <string>
 
 #include "converter_store.h"
-#include "converter_window.h"
+#include "null_window.h"
 #include "text_file.h"
 
 namespace {
 
 using namespace tallimer;
 
-class NullWindow : public IConverterWindow {
- public:
-  void UpdateData(bool) override {}
-  void SetComputeImages(int, int, int, int) override {}
-  void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string&, unsigned, const std::string&) override { return IDYES; }
-  void PlaySound(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void ApplyBackColor() override {}
-  void InvalidateWindow() override {}
-};
+using bench::NullWindow;
 
 // A temporary folder for the whole run, removed at exit.
 const std::string& Folder() {
