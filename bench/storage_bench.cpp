@@ -19,16 +19,18 @@ using namespace tallimer;
 
 using bench::NullWindow;
 
-// A temporary folder for the whole run, removed at exit.
+// A temporary folder for the whole run, removed at exit. The name is never
+// destroyed, so that the exit handler can still read it.
 const std::string& Folder() {
-  static const std::string folder = [] {
+  static const std::string* const folder = [] {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tallimer-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return pattern;
+    return new std::string(pattern);
   }();
-  return folder;
+  static const int removed = std::atexit([] { std::filesystem::remove_all(*folder); });
+  static_cast<void>(removed);
+  return *folder;
 }
 
 // Filler lines of `megabytes` MB on disk, then the keys the readers look for.
