@@ -11,8 +11,6 @@ namespace {
 
 using LayoutTest = WindowTest;
 
-QPoint TopLeft(QWidget* control) { return control->geometry().topLeft(); }
-
 // The worked example: a client area of 600 x 420, no hidden row, no computation.
 TEST_F(LayoutTest, PlacesTheRowsOfTheWorkedExample) {
   CConverterDlg& dlg = Open(600, 420);

@@ -64,8 +64,17 @@ class SoundRecorder {
   std::vector<int> sounds;
 };
 
+inline QPoint TopLeft(const QWidget* control) { return control->geometry().topLeft(); }
+
 class WindowTest : public ::testing::Test {
  protected:
+  // The CFP mode belongs to the whole program; Euro.cfg may turn it on.
+  WindowTest() { g_bFrancCFP = false; }
+  ~WindowTest() override {
+    m_dlg.reset();
+    g_bFrancCFP = false;
+  }
+
   // Opens the window as the program does and gives it a client area of the
   // given size (0 keeps the template's size).
   CConverterDlg& Open(int width = 600, int height = 420) {
