@@ -60,8 +60,10 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   option.initFrom(this);
   option.features = QStyleOptionButton::None;
-  if (isDown()) option.state |= QStyle::State_Sunken;
-  else option.state |= QStyle::State_Raised;
+  if (isDown())
+    option.state |= QStyle::State_Sunken;
+  else
+    option.state |= QStyle::State_Raised;
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
   const QPixmap pixmap = Pixmap(m_nNormal);

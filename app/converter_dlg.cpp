@@ -86,7 +86,14 @@ CConverterDlg::CConverterDlg(QWidget* pParent)
   resize(units.X(kTemplateWidth), units.Y(kTemplateHeight));
 }
 
-CConverterDlg::~CConverterDlg() = default;
+CConverterDlg::~CConverterDlg() {
+  // The converter's state goes before the controls: while they are destroyed,
+  // none of their notifications may reach it.
+  for (const auto& [nId, control] : m_controls) {
+    control->removeEventFilter(this);
+    control->disconnect(this);
+  }
+}
 
 void CConverterDlg::CreateControls() {
   const platform::DialogUnits units(font());
@@ -120,8 +127,7 @@ void CConverterDlg::CreateControls() {
       m_edtSummary->setReadOnly(true);
       m_edtSummary->setAlignment(Qt::AlignCenter);
       m_edtSummary->setFocusPolicy(Qt::ClickFocus);
-      m_edtSummary->setGeometry(
-          units.Rect(kSummaryX, kSummaryY, kSummaryWidth, kSummaryHeight));
+      m_edtSummary->setGeometry(units.Rect(kSummaryX, kSummaryY, kSummaryWidth, kSummaryHeight));
       control = m_edtSummary;
     } else if (nId == IDC_QUIT) {
       auto* quit = new QPushButton(QStringLiteral("Quit"), this);
@@ -220,8 +226,7 @@ void CConverterDlg::SetComputeImages(int nIndex, int nNormal, int nPressed, int 
 
 void CConverterDlg::SetTitle(const std::string& title) { setWindowTitle(FromAnsi(title)); }
 
-int CConverterDlg::MessageBox(const std::string& text, unsigned nType,
-                              const std::string& caption) {
+int CConverterDlg::MessageBox(const std::string& text, unsigned nType, const std::string& caption) {
   return platform::ShowMessageBox(this, text, nType, caption);
 }
 
@@ -269,9 +274,9 @@ void CConverterDlg::OnInitDialog() {
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
     m_btnFlag[static_cast<size_t>(k)]->SetImage(IDB_FLAG_FIRST + k);
   }
-  const std::pair<int, int> images[] = {{IDC_UPDATE, IDB_UPDATE},   {IDC_CLIPBOARD, IDB_CLIPBOARD},
-                                        {IDC_PRINT, IDB_PRINT},     {IDC_WEBSITE, IDB_WEB},
-                                        {IDC_SETTINGS, IDB_SETTINGS}, {IDC_ROTATE, IDB_ROTATE}};
+  const std::pair<int, int> images[] = {
+      {IDC_UPDATE, IDB_UPDATE}, {IDC_CLIPBOARD, IDB_CLIPBOARD}, {IDC_PRINT, IDB_PRINT},
+      {IDC_WEBSITE, IDB_WEB},   {IDC_SETTINGS, IDB_SETTINGS},   {IDC_ROTATE, IDB_ROTATE}};
   for (const auto& [nId, nBitmap] : images) {
     static_cast<BitmapButton*>(GetDlgItem(nId))->SetImage(nBitmap);
   }
@@ -328,13 +333,17 @@ void CConverterDlg::SetAccessibleNames() {
     m_btnFlag[static_cast<size_t>(k)]->setAccessibleName(
         QStringLiteral("Values of ") + FromAnsi(row.m_strCountryName + ", " + row.m_strIso));
   }
-  const std::pair<int, const char*> names[] = {
-      {IDC_SETTINGS, "Settings"},          {IDC_BACKCOLOR, "Background colour"},
-      {IDC_WEBSITE, "Web site"},           {IDC_CLIPBOARD, "Copy the window to the clipboard"},
-      {IDC_ROTATE, "Rotate the ring"},     {IDC_UPDATE, "Update the exchange values"},
-      {IDC_PRINT, "Print the results"},    {IDC_SUMMARY, "Summary"},
-      {IDC_RATEDATE, "Date of the exchange values"}};
-  for (const auto& [nId, name] : names) GetDlgItem(nId)->setAccessibleName(QString::fromLatin1(name));
+  const std::pair<int, const char*> names[] = {{IDC_SETTINGS, "Settings"},
+                                               {IDC_BACKCOLOR, "Background colour"},
+                                               {IDC_WEBSITE, "Web site"},
+                                               {IDC_CLIPBOARD, "Copy the window to the clipboard"},
+                                               {IDC_ROTATE, "Rotate the ring"},
+                                               {IDC_UPDATE, "Update the exchange values"},
+                                               {IDC_PRINT, "Print the results"},
+                                               {IDC_SUMMARY, "Summary"},
+                                               {IDC_RATEDATE, "Date of the exchange values"}};
+  for (const auto& [nId, name] : names)
+    GetDlgItem(nId)->setAccessibleName(QString::fromLatin1(name));
 }
 
 // ------------------------------------------------------------ routing

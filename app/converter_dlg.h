@@ -81,7 +81,7 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
 
   // Colours of a control for the current scheme (the window's colour requests).
   struct CtlColor {
-    bool bSystem;       // editable fields and buttons keep the system colours
+    bool bSystem;  // editable fields and buttons keep the system colours
     COLORREF crText;
     COLORREF crBack;
   };

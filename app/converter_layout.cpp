@@ -177,8 +177,8 @@ void CConverterDlg::PlaceRow() {
     PlaceComputeButton(k, static_cast<int>(bx), static_cast<int>(by), 22, 22, true);
     MoveControl(m_nLayoutFlagId, fieldX - 41, fieldY + 25, 26, 15);
     // Padded on the right, the euro's name moves left in its right-aligned label.
-    const std::string name =
-        row.m_strCountry == "EU" ? Format("%-12s", row.m_strCountryName.c_str())
+    const std::string name = row.m_strCountry == "EU"
+                                 ? Format("%-12s", row.m_strCountryName.c_str())
                                  : row.m_strCountryName;
     label->setText(platform::FromAnsi(name));
     MoveControl(m_nLayoutLabelId, fieldX - 14, fieldY + 25, 80, 18);

@@ -2,6 +2,7 @@
 // to all 23 fields rewritten, and the window's construction with its first
 // layout pass.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "converter_dlg.h"
 #include "message_box.h"

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "dialog_units.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
@@ -54,6 +55,9 @@ TEST_F(LayoutTest, PlacesTheRowsOfTheWorkedExample) {
       {IDC_BACKCOLOR, {49, 3, 21, 19}},   {IDC_WEBSITE, {72, 3, 21, 19}},
       {IDC_SETTINGS, {96, 3, 21, 19}},    {IDC_ROTATE, {120, 3, 21, 19}},
   };
+  // The summary line keeps its place of the template, whatever the size.
+  EXPECT_EQ(Control(IDC_SUMMARY)->geometry(),
+            platform::DialogUnits(dlg.font()).Rect(71, 0, 212, 12));
   for (const auto& [nId, place] : fixed) {
     EXPECT_EQ(Control(nId)->geometry(), place) << nId;
     EXPECT_TRUE(Control(nId)->isVisible()) << nId;
@@ -93,8 +97,8 @@ TEST_F(LayoutTest, RingStartsAtIndStart) {
     int k, nPosition;
   };
   const Case cases[] = {
-      {2, 1, 2}, {2, 12, 1}, {2, 11, 12}, {12, 1, 12}, {12, 2, 1}, {12, 12, 11},
-      {0, 1, 1}, {13, 1, 1}, {-4, 1, 1},
+      {2, 1, 2},    {2, 12, 1}, {2, 11, 12}, {12, 1, 12}, {12, 2, 1},
+      {12, 12, 11}, {0, 1, 1},  {13, 1, 1},  {-4, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "IndStart " << c.nIndStart << " row " << c.k);
@@ -169,7 +173,8 @@ TEST_F(LayoutTest, EuroLabelIsPaddedToTwelveCharacters) {
   EXPECT_EQ(platform::ToAnsi(Label(0)->text()), "European    ");
   EXPECT_EQ(platform::ToAnsi(Label(12)->text()), "Deutschland");
   EXPECT_EQ(platform::ToAnsi(Label(22)->text()), "Hong Kong Territory");
-  EXPECT_EQ(Label(2)->text(), QString::fromUtf8("Espa\xC3\xB1" "a"));
+  EXPECT_EQ(Label(2)->text(), QString::fromUtf8("Espa\xC3\xB1"
+                                                "a"));
 }
 
 QColor ColorOf(COLORREF color) {
@@ -199,13 +204,14 @@ TEST_F(LayoutTest, ColourSchemesCycleAndColourTheControls) {
       EXPECT_EQ(Control(nId)->palette().color(QPalette::WindowText), s.text) << nId;
       EXPECT_EQ(Control(nId)->palette().color(QPalette::Window), blue) << nId;
     }
-    for (const int nId : {IDC_LABEL_FIRST + 13, IDC_LABEL_FIRST + 22, int{IDC_SUMMARY},
-                          int{IDC_ROUNDEDOFF}}) {
+    for (const int nId :
+         {IDC_LABEL_FIRST + 13, IDC_LABEL_FIRST + 22, int{IDC_SUMMARY}, int{IDC_ROUNDEDOFF}}) {
       EXPECT_EQ(Control(nId)->palette().color(QPalette::WindowText), s.text) << nId;
       EXPECT_EQ(Control(nId)->palette().color(QPalette::Window), s.back) << nId;
     }
     // The fields keep the system's colours.
-    EXPECT_EQ(Field(0)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(Field(0)->palette().color(QPalette::Base),
+              QApplication::palette().color(QPalette::Base));
     // Painted: background, blue panel, the shadow's band right of and below it.
     const QImage image = dlg.grab().toImage();
     EXPECT_EQ(image.pixelColor(1, 200), s.back);

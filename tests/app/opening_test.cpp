@@ -49,7 +49,9 @@ TEST_F(OpeningTest, ToolTipsOfTheCommands) {
       {IDC_WEBSITE, "Go to the Vantorq Suisse Web Site"},
       {IDC_FLAG_FIRST, "European(Euro)"},
       {IDC_FLAG_FIRST + kDem, "Deutschland(Deutsche Mark)"},
-      {IDC_FLAG_FIRST + kFrf, "France(Franc fran\xE7" "ais)"},
+      {IDC_FLAG_FIRST + kFrf,
+       "France(Franc fran\xE7"
+       "ais)"},
   };
   for (const auto& [nId, tip] : tips) EXPECT_EQ(platform::ToAnsi(Control(nId)->toolTip()), tip);
 }
@@ -62,7 +64,8 @@ TEST_F(OpeningTest, ToolTipsFollowEuroCfg) {
   };
   const Case cases[] = {
       {"BGCOLOR=3\r\nWebCountry=France\r\n", "Go to the Vantorq France Web Site",
-       "France(Franc fran\xE7" "ais)"},
+       "France(Franc fran\xE7"
+       "ais)"},
       {"BGCOLOR=3\r\nFrancCFP=Y\r\n", "Go to the Vantorq Suisse Web Site", "France TOM(CFP)"},
   };
   for (const Case& c : cases) {
@@ -72,8 +75,7 @@ TEST_F(OpeningTest, ToolTipsFollowEuroCfg) {
     Open();
     EXPECT_EQ(platform::ToAnsi(Control(IDC_WEBSITE)->toolTip()), c.webTip);
     EXPECT_EQ(platform::ToAnsi(Control(IDC_FLAG_FIRST + kFrf)->toolTip()), c.frenchTip);
-    EXPECT_EQ(platform::ToAnsi(Label(kFrf)->text()),
-              g_bFrancCFP ? "France TOM" : "France");
+    EXPECT_EQ(platform::ToAnsi(Label(kFrf)->text()), g_bFrancCFP ? "France TOM" : "France");
   }
 }
 
@@ -152,8 +154,9 @@ TEST_F(OpeningTest, UpdateButtonAsksBeforeFetchingFromTheWeb) {
   m_boxes.answers = {IDNO};
   QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
   ASSERT_EQ(m_boxes.boxes.size(), 1u);
-  EXPECT_EQ(m_boxes.boxes[0].text, "Do you want to refresh your exchange values from this Web site\r\n" +
-                                       dlg.m_settings.m_strInternetUrl + "Euro.htm");
+  EXPECT_EQ(m_boxes.boxes[0].text,
+            "Do you want to refresh your exchange values from this Web site\r\n" +
+                dlg.m_settings.m_strInternetUrl + "Euro.htm");
   EXPECT_TRUE(m_dir.Names().empty());
 }
 
@@ -174,8 +177,9 @@ TEST_F(OpeningTest, CorruptFilesOpenWithTheBuiltInValues) {
       {"binary garbage", Garbage(1, 64 * 1024), Garbage(2, 64 * 1024)},
       {"garbage without line ends", std::string(3 * 1024 * 1024, '\xFF'),
        std::string(3 * 1024 * 1024, '\0')},
-      {"huge lines", "BGCOLOR=" + longDigits + "\r\nIndStart=" + longDigits + "\r\nWebCountry=" +
-                         longDigits + "\r\n",
+      {"huge lines",
+       "BGCOLOR=" + longDigits + "\r\nIndStart=" + longDigits + "\r\nWebCountry=" + longDigits +
+           "\r\n",
        // An old date: the file is ignored, its huge rate too.
        "currencyDate='" + std::string(longDigits.size(), '0') + "\r\ncurrencyUSD=" + longDigits +
            "\r\n"},

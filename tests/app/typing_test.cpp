@@ -131,8 +131,8 @@ TEST_F(TypingTest, TabVisitsEveryControlInTheTemplateOrder) {
   ASSERT_NO_FATAL_FAILURE(Activate());
   ASSERT_EQ(QApplication::focusWidget(), Control(IDC_SETTINGS)) << "the first tab stop";
 
-  std::vector<int> expected = {IDC_SETTINGS, IDC_BACKCOLOR, IDC_WEBSITE, IDC_CLIPBOARD,
-                               IDC_ROTATE, IDC_QUIT};
+  std::vector<int> expected = {IDC_SETTINGS,  IDC_BACKCOLOR, IDC_WEBSITE,
+                               IDC_CLIPBOARD, IDC_ROTATE,    IDC_QUIT};
   for (int k = 0; k <= 11; ++k) expected.push_back(IDC_COMPUTE_FIRST + k);
   for (int k = 0; k < 23; ++k) expected.push_back(IDC_AMOUNT_FIRST + k);
   for (int k = 0; k < 23; ++k) expected.push_back(IDC_FLAG_FIRST + k);
