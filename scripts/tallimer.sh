@@ -16,7 +16,7 @@ packages=(
   libcurl4-openssl-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
 )
 
 install_missing() {
