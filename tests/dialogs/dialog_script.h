@@ -53,8 +53,8 @@ class ScriptedBoxes {
   platform::MessageBoxHook m_previous;
 };
 
-// Records the programs the code tries to start; `results` answers them by name
-// (NotFound for any other).
+// Records the programs the code tries to start; `results` answers them by name,
+// `otherwise` any other.
 class RecordedLaunches {
  public:
   struct Call {
@@ -67,7 +67,7 @@ class RecordedLaunches {
       for (const auto& [name, result] : results) {
         if (name == program) return result;
       }
-      return platform::LaunchResult::NotFound;
+      return otherwise;
     });
   }
   ~RecordedLaunches() { platform::SetLaunchHook(m_previous); }
@@ -75,6 +75,7 @@ class RecordedLaunches {
   RecordedLaunches& operator=(const RecordedLaunches&) = delete;
 
   std::vector<std::pair<QString, platform::LaunchResult>> results;
+  platform::LaunchResult otherwise = platform::LaunchResult::NotFound;
   std::vector<Call> calls;
 
  private:
