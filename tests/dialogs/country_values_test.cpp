@@ -291,6 +291,7 @@ TEST_F(CountryValuesDlgTest, CfpModeChangesOnlyThroughTheFrenchRow) {
 
 TEST_F(CountryValuesDlgTest, TemplateLayoutInDialogUnitsOfItsFont) {
   CCountryValuesDlg dlg;
+  dlg.Item(IDC_CV_CFP)->show();
   const platform::DialogUnits& units = dlg.Units();
   EXPECT_EQ(dlg.size(), QSize(units.X(131), units.Y(77)));
   // Every control lies inside the client area and no two numbered controls overlap.
@@ -300,6 +301,9 @@ TEST_F(CountryValuesDlgTest, TemplateLayoutInDialogUnitsOfItsFont) {
     SCOPED_TRACE(a);
     ASSERT_NE(dlg.Item(a), nullptr);
     EXPECT_TRUE(dlg.rect().contains(dlg.Item(a)->geometry()));
+    // Nothing lies over the control: a click on its middle reaches it.
+    QWidget* hit = dlg.childAt(dlg.Item(a)->geometry().center());
+    EXPECT_TRUE(hit == dlg.Item(a) || dlg.Item(a)->isAncestorOf(hit));
     for (const int b : ids) {
       if (a < b) {
         EXPECT_FALSE(dlg.Item(a)->geometry().intersects(dlg.Item(b)->geometry())) << b;

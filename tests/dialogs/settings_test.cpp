@@ -393,6 +393,9 @@ TEST_F(SettingsTest, TemplateLayoutInTheFixedPitchFont) {
     SCOPED_TRACE(a);
     ASSERT_NE(dlg.Item(a), nullptr);
     EXPECT_TRUE(dlg.rect().contains(dlg.Item(a)->geometry()));
+    // Nothing lies over the control: a click on its middle reaches it.
+    QWidget* hit = dlg.childAt(dlg.Item(a)->geometry().center());
+    EXPECT_TRUE(hit == dlg.Item(a) || dlg.Item(a)->isAncestorOf(hit));
     for (const int b : ids) {
       if (a < b) {
         EXPECT_FALSE(dlg.Item(a)->geometry().intersects(dlg.Item(b)->geometry())) << b;
