@@ -25,14 +25,6 @@ constexpr int kMaxPlaying = 2;
 
 void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-struct Wave {
-  unsigned channels = 0;
-  unsigned rate = 0;
-  unsigned bits = 0;
-  const char* data = nullptr;
-  size_t size = 0;
-};
-
 std::uint32_t Le32(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
   return u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24);
@@ -40,33 +32,6 @@ std::uint32_t Le32(const char* p) {
 std::uint16_t Le16(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
   return static_cast<std::uint16_t>(u[0] | (u[1] << 8));
-}
-
-// A RIFF WAVE file of PCM samples, 8 or 16 bits.
-bool ParseWave(const QByteArray& file, Wave& wave) {
-  const char* p = file.constData();
-  const size_t size = static_cast<size_t>(file.size());
-  if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) {
-    return false;
-  }
-  size_t pos = 12;
-  while (pos + 8 <= size) {
-    const std::uint32_t length = Le32(p + pos + 4);
-    const size_t body = pos + 8;
-    if (length > size - body) return false;
-    if (std::memcmp(p + pos, "fmt ", 4) == 0 && length >= 16) {
-      if (Le16(p + body) != 1) return false;  // PCM only
-      wave.channels = Le16(p + body + 2);
-      wave.rate = Le32(p + body + 4);
-      wave.bits = Le16(p + body + 14);
-    } else if (std::memcmp(p + pos, "data", 4) == 0) {
-      wave.data = p + body;
-      wave.size = length;
-    }
-    pos = body + length + (length & 1);
-  }
-  return wave.data != nullptr && wave.channels >= 1 && wave.channels <= 2 && wave.rate > 0 &&
-         (wave.bits == 8 || wave.bits == 16);
 }
 
 void PlayWave(QByteArray file) {
@@ -93,6 +58,32 @@ void PlayWave(QByteArray file) {
 }
 
 }  // namespace
+
+bool ParseWave(const QByteArray& file, Wave& wave) {
+  const char* p = file.constData();
+  const size_t size = static_cast<size_t>(file.size());
+  if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) {
+    return false;
+  }
+  size_t pos = 12;
+  while (pos + 8 <= size) {
+    const std::uint32_t length = Le32(p + pos + 4);
+    const size_t body = pos + 8;
+    if (length > size - body) return false;
+    if (std::memcmp(p + pos, "fmt ", 4) == 0 && length >= 16) {
+      if (Le16(p + body) != 1) return false;  // PCM only
+      wave.channels = Le16(p + body + 2);
+      wave.rate = Le32(p + body + 4);
+      wave.bits = Le16(p + body + 14);
+    } else if (std::memcmp(p + pos, "data", 4) == 0) {
+      wave.data = p + body;
+      wave.size = length;
+    }
+    pos = body + length + (length & 1);
+  }
+  return wave.data != nullptr && wave.channels >= 1 && wave.channels <= 2 && wave.rate > 0 &&
+         (wave.bits == 8 || wave.bits == 16);
+}
 
 SoundHook SetSoundHook(SoundHook hook) {
   SoundHook previous = std::move(Hook());
