@@ -6,15 +6,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "converter_store.h"
 #include "country_values_dlg.h"
 #include "cstring_util.h"
-#include "dialog_script.h"
+#include "modal_script.h"
 #include "recording_window.h"
 #include "resource_ids.h"
+#include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
 #include "source_settings.h"
 #include "text_codec.h"
 
@@ -330,7 +333,7 @@ class EditCountryValuesTest : public CountryValuesDlgTest {
     };
   }
 
-  test::FreshDirectory dir;
+  test::ScopedTempDir dir;  // the files are written here
   QWidget mainWindow;
 };
 
@@ -430,8 +433,8 @@ TEST_F(EditCountryValuesTest, CancelAndNoChangeNothing) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(Edit(c.n, c.script));
     EXPECT_EQ(conv.m_currencies[USD].m_dRate, 0.94505);
-    EXPECT_FALSE(test::Exists("Euro.htm"));
-    EXPECT_FALSE(test::Exists("Euro.cfg"));
+    EXPECT_FALSE(std::filesystem::exists("Euro.htm"));
+    EXPECT_FALSE(std::filesystem::exists("Euro.cfg"));
     EXPECT_TRUE(conv.sounds.empty());
     EXPECT_EQ(conv.rateDateField, "04/01/2001");
   }

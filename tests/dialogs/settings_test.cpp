@@ -8,13 +8,16 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "converter_store.h"
-#include "dialog_script.h"
+#include "modal_script.h"
 #include "recording_window.h"
 #include "resource_ids.h"
+#include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
 #include "settings_dlg.h"
 #include "text_codec.h"
 
@@ -53,7 +56,7 @@ class SettingsTest : public ::testing::Test {
     return test::DriveModal<CSettingsDlg>([&] { OnSettings(conv, &mainWindow); }, script);
   }
 
-  test::FreshDirectory dir;
+  test::ScopedTempDir dir;  // first: the files are written here
   Converter conv;
   test::ScriptedBoxes boxes;
   QWidget mainWindow;
@@ -121,7 +124,7 @@ TEST_F(SettingsTest, OpensWithTheListingTheSettingsAndTheFocusOnCancel) {
   }));
   EXPECT_EQ(conv.m_settings.m_nFileType, before.m_nFileType);
   EXPECT_EQ(conv.m_settings.m_strWebCountry, before.m_strWebCountry);
-  EXPECT_FALSE(test::Exists("Euro.cfg"));
+  EXPECT_FALSE(std::filesystem::exists("Euro.cfg"));
 }
 
 TEST_F(SettingsTest, SavingTheIntranetSourceWritesItAtOnce) {
@@ -188,7 +191,7 @@ TEST_F(SettingsTest, WaysOfClosingThatSaveNothing) {
     }));
     EXPECT_EQ(conv.m_settings.m_nFileType, RATE_INTERNET_URL);
     EXPECT_EQ(conv.m_settings.m_strWebCountry, "Suisse");
-    EXPECT_FALSE(test::Exists("Euro.cfg"));
+    EXPECT_FALSE(std::filesystem::exists("Euro.cfg"));
   }
 }
 
@@ -201,7 +204,7 @@ TEST_F(SettingsTest, EnterOnTheFocusedSaveButtonSaves) {
   }));
   EXPECT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(conv.m_settings.m_strWebCountry, "France");
-  EXPECT_TRUE(test::Exists("Euro.cfg"));
+  EXPECT_TRUE(std::filesystem::exists("Euro.cfg"));
 }
 
 TEST_F(SettingsTest, LongAndOddValuesAreSavedAndReadBackAsTheFileAllows) {

@@ -1,57 +1,21 @@
-// Helpers of the dialog tests: a script for the message boxes, a recorder for
-// the launcher, a fresh current directory for the files, and a way to drive a
-// dialog while a command runs it modally.
+// Helpers of the tests of dialogs: a recorder for the launcher, and a way to
+// drive a dialog while a command runs it modally.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <deque>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher.h"
-#include "message_box.h"
-#include "win_types.h"
 
 namespace tallimer::test {
-
-// Answers the message boxes from a script and keeps every request.
-class ScriptedBoxes {
- public:
-  ScriptedBoxes() {
-    m_previous = platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& request) {
-      boxes.push_back(request);
-      if (!answers.empty()) {
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-      }
-      if ((request.type & MB_TYPEMASK) == MB_OK) return IDOK;
-      ADD_FAILURE() << "unexpected question: " << request.text;
-      return IDNO;
-    });
-  }
-  ~ScriptedBoxes() { platform::SetMessageBoxHook(m_previous); }
-  ScriptedBoxes(const ScriptedBoxes&) = delete;
-  ScriptedBoxes& operator=(const ScriptedBoxes&) = delete;
-
-  std::deque<int> answers;
-  std::vector<platform::MessageBoxRequest> boxes;
-
- private:
-  platform::MessageBoxHook m_previous;
-};
 
 // Records the programs the code tries to start; `results` answers them by name,
 // `otherwise` any other.
@@ -81,31 +45,6 @@ class RecordedLaunches {
  private:
   platform::LaunchHook m_previous;
 };
-
-// Runs the test in a fresh, empty current directory.
-class FreshDirectory {
- public:
-  FreshDirectory() : m_previous(QDir::currentPath()) {
-    EXPECT_TRUE(m_dir.isValid());
-    EXPECT_TRUE(QDir::setCurrent(m_dir.path()));
-  }
-  ~FreshDirectory() { QDir::setCurrent(m_previous); }
-  FreshDirectory(const FreshDirectory&) = delete;
-  FreshDirectory& operator=(const FreshDirectory&) = delete;
-
- private:
-  QString m_previous;
-  QTemporaryDir m_dir;
-};
-
-// The bytes of a file of the current directory; empty when there is none.
-inline std::string ReadBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-inline bool Exists(const std::string& name) {
-  return QFileInfo::exists(QString::fromStdString(name));
-}
 
 // Calls `run`, which opens a dialog of class Dlg modally, and plays `script` on
 // that dialog once its modal loop runs. A dialog the script leaves open is
