@@ -13,6 +13,7 @@
 #include "converter_store.h"
 #include "country_values_dlg.h"
 #include "cstring_util.h"
+#include "layout_checks.h"
 #include "modal_script.h"
 #include "recording_window.h"
 #include "resource_ids.h"
@@ -297,22 +298,9 @@ TEST_F(CountryValuesDlgTest, TemplateLayoutInDialogUnitsOfItsFont) {
   dlg.Item(IDC_CV_CFP)->show();
   const platform::DialogUnits& units = dlg.Units();
   EXPECT_EQ(dlg.size(), QSize(units.X(131), units.Y(77)));
-  // Every control lies inside the client area and no two numbered controls overlap.
-  const int ids[] = {IDOK,           IDCANCEL,    IDC_CV_RATE, IDC_CV_ISO,
-                     IDC_CV_COUNTRY, IDC_CV_HIDE, IDC_CV_CFP};
-  for (const int a : ids) {
-    SCOPED_TRACE(a);
-    ASSERT_NE(dlg.Item(a), nullptr);
-    EXPECT_TRUE(dlg.rect().contains(dlg.Item(a)->geometry()));
-    // Nothing lies over the control: a click on its middle reaches it.
-    QWidget* hit = dlg.childAt(dlg.Item(a)->geometry().center());
-    EXPECT_TRUE(hit == dlg.Item(a) || dlg.Item(a)->isAncestorOf(hit));
-    for (const int b : ids) {
-      if (a < b) {
-        EXPECT_FALSE(dlg.Item(a)->geometry().intersects(dlg.Item(b)->geometry())) << b;
-      }
-    }
-  }
+  const std::vector<int> ids = {IDOK,           IDCANCEL,    IDC_CV_RATE, IDC_CV_ISO,
+                                IDC_CV_COUNTRY, IDC_CV_HIDE, IDC_CV_CFP};
+  test::ExpectControlsApart(dlg, ids);
   EXPECT_EQ(dlg.Item(IDC_CV_RATE)->geometry(), units.Rect(41, 24, 58, 14));
   EXPECT_EQ(dlg.Item(IDOK)->geometry(), units.Rect(78, 56, 50, 14));
 }

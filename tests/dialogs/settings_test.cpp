@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "converter_store.h"
+#include "layout_checks.h"
 #include "modal_script.h"
 #include "recording_window.h"
 #include "resource_ids.h"
@@ -226,7 +227,8 @@ TEST_F(SettingsTest, LongAndOddValuesAreSavedAndReadBackAsTheFileAllows) {
                          "bc"),
        "?bc"},
   };
-  const int ids[] = {IDC_SET_SHAREDFILE, IDC_SET_INTRANET, IDC_SET_INTERNET, IDC_SET_WEBCOUNTRY};
+  const std::vector<int> ids = {IDC_SET_SHAREDFILE, IDC_SET_INTRANET, IDC_SET_INTERNET,
+                                IDC_SET_WEBCOUNTRY};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     boxes.answers = {IDYES};
@@ -256,7 +258,8 @@ TEST_F(SettingsTest, SourceRadioButtonsFollowTheSettings) {
     CSettingsDlg dlg;
     dlg.SetSettings(settings);
     dlg.OnInitDialog();
-    const int ids[] = {IDC_SET_RADIO_SHARED, IDC_SET_RADIO_INTRANET, IDC_SET_RADIO_INTERNET};
+    const std::vector<int> ids = {IDC_SET_RADIO_SHARED, IDC_SET_RADIO_INTRANET,
+                                  IDC_SET_RADIO_INTERNET};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(dlg.ItemAs<QRadioButton>(ids[i])->isChecked(), i == source - 1) << ids[i];
     }
@@ -381,30 +384,18 @@ TEST_F(SettingsTest, TemplateLayoutInTheFixedPitchFont) {
   EXPECT_EQ(units.BaseX(), 8);
   EXPECT_EQ(units.BaseY(), 15);
   EXPECT_EQ(dlg.size(), QSize(units.X(235), units.Y(210)));
-  const int ids[] = {IDCANCEL,
-                     IDC_SET_LISTING,
-                     IDC_SET_SHAREDFILE,
-                     IDC_SET_INTRANET,
-                     IDC_SET_INTERNET,
-                     IDC_SET_SAVE,
-                     IDC_SET_RADIO_SHARED,
-                     IDC_SET_RADIO_INTRANET,
-                     IDC_SET_RADIO_INTERNET,
-                     IDC_SET_SYSINFO,
-                     IDC_SET_WEBCOUNTRY};
-  for (const int a : ids) {
-    SCOPED_TRACE(a);
-    ASSERT_NE(dlg.Item(a), nullptr);
-    EXPECT_TRUE(dlg.rect().contains(dlg.Item(a)->geometry()));
-    // Nothing lies over the control: a click on its middle reaches it.
-    QWidget* hit = dlg.childAt(dlg.Item(a)->geometry().center());
-    EXPECT_TRUE(hit == dlg.Item(a) || dlg.Item(a)->isAncestorOf(hit));
-    for (const int b : ids) {
-      if (a < b) {
-        EXPECT_FALSE(dlg.Item(a)->geometry().intersects(dlg.Item(b)->geometry())) << b;
-      }
-    }
-  }
+  const std::vector<int> ids = {IDCANCEL,
+                                IDC_SET_LISTING,
+                                IDC_SET_SHAREDFILE,
+                                IDC_SET_INTRANET,
+                                IDC_SET_INTERNET,
+                                IDC_SET_SAVE,
+                                IDC_SET_RADIO_SHARED,
+                                IDC_SET_RADIO_INTRANET,
+                                IDC_SET_RADIO_INTERNET,
+                                IDC_SET_SYSINFO,
+                                IDC_SET_WEBCOUNTRY};
+  test::ExpectControlsApart(dlg, ids);
   EXPECT_EQ(dlg.Item(IDC_SET_LISTING)->geometry(), units.Rect(2, 1, 231, 117));
 }
 
