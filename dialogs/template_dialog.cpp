@@ -135,6 +135,7 @@ void CTemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
     if (bSave) {
       value = FromScreenLines(label->text());
     } else {
+      label->setTextFormat(Qt::PlainText);
       label->setText(ToScreenLines(value));
     }
   }

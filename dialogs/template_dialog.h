@@ -47,6 +47,9 @@ class CTemplateDialog : public QDialog {
   // Puts the focus on the first enabled, shown control that takes it by Tab.
   void SetFirstFocus();
 
+  // Esc and the close box come here: the cancel path of the dialog.
+  void reject() override { OnCancel(); }
+
  protected:
   virtual void DoDataExchange(bool bSaveAndValidate) = 0;
 
@@ -74,9 +77,6 @@ class CTemplateDialog : public QDialog {
   void ExchangeRadio(int firstId, int& value, bool bSave);
 
   void keyPressEvent(QKeyEvent* event) override;
-
- public:
-  void reject() override { OnCancel(); }
 
  private:
   void PlaceWidget(QWidget* widget, int id, int x, int y, int cx, int cy);
