@@ -1,0 +1,233 @@
+#include "text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace tallimer {
+namespace {
+
+constexpr size_t kBlockSize = 4096;
+constexpr char kEndOfText = '\x1a';
+// m_nPos is an int: the text never grows beyond what it can address.
+constexpr size_t kMaxText = INT_MAX;
+
+ReplaceHook g_replaceHook = nullptr;
+std::atomic<unsigned> g_tempCounter{0};
+
+// A path with an embedded NUL would open a different, shorter path.
+bool IsUsablePath(const std::string& path) {
+  return !path.empty() && path.find('\0') == std::string::npos;
+}
+
+// Appends one block as read from disk, CR LF becoming LF. `pendingCr` carries a CR
+// that ended the previous block. Returns false at the end-of-text byte.
+bool AppendTranslated(const char* data, size_t size, bool& pendingCr, std::string& text) {
+  for (size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    if (pendingCr) {
+      pendingCr = false;
+      if (c == '\n') {
+        text.push_back('\n');
+        continue;
+      }
+      text.push_back('\r');
+    }
+    if (c == kEndOfText) return false;
+    if (c == '\r') {
+      pendingCr = true;
+    } else {
+      text.push_back(c);
+    }
+  }
+  return true;
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string bytes;
+  bytes.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') bytes.push_back('\r');
+    bytes.push_back(c);
+  }
+  return bytes;
+}
+
+// A symbolic link stays a link: its target is the file that is replaced.
+std::string ResolvedTarget(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = write(fd, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Creates a new, empty file beside `target` for the next contents; -1 on failure.
+int CreateTemporary(const std::string& target, std::string& tempPath) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++);
+    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Makes the rename itself durable; a failure only loses that guarantee.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Writes `bytes` to a temporary file beside `target`, syncs it and renames it over
+// `target`. On any failure the temporary file is removed and `target` is untouched.
+bool ReplaceFile(const std::string& target, const std::string& bytes) {
+  struct stat old;
+  const bool hasOld = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // A file the user made read-only is not replaced, as it could not be rewritten.
+  if (hasOld && access(target.c_str(), W_OK) != 0) return false;
+
+  std::string tempPath;
+  const int fd = CreateTemporary(target, tempPath);
+  if (fd < 0) return false;
+  if (hasOld) fchmod(fd, old.st_mode & 07777);
+  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok && g_replaceHook != nullptr) ok = g_replaceHook(tempPath, target);
+  if (ok) ok = rename(tempPath.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(tempPath.c_str());
+    return false;
+  }
+  SyncFolderOf(target);
+  return true;
+}
+
+// The field of `line` that starts at `start`, cut as CFieldSplitter cuts it;
+// `start` moves to the next field, or to npos after the last one.
+std::string NextField(const std::string& line, const std::string& separator, size_t& start) {
+  if (start == std::string::npos) return std::string();
+  const size_t found = separator.empty() ? std::string::npos : line.find(separator, start);
+  std::string field =
+      line.substr(start, found == std::string::npos ? std::string::npos : found - start);
+  start = found == std::string::npos ? std::string::npos : found + separator.size();
+  return field;
+}
+
+}  // namespace
+
+void SetReplaceHook(ReplaceHook hook) { g_replaceHook = hook; }
+
+void CTextFile::ReadFile(const std::string& path) {
+  if (!IsUsablePath(path)) return;
+  // Opened without blocking, so that a pipe with no writer cannot hang the window;
+  // only regular files are read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return;
+  }
+  char block[kBlockSize];
+  bool pendingCr = false;
+  bool more = true;
+  while (more && m_strText.size() < kMaxText) {
+    const ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    more = AppendTranslated(block, static_cast<size_t>(got), pendingCr, m_strText);
+  }
+  if (pendingCr) m_strText.push_back('\r');
+  if (m_strText.size() > kMaxText) m_strText.resize(kMaxText);
+  close(fd);
+}
+
+int CTextFile::WriteFile(const std::string& path) {
+  if (m_strText.empty()) return -2;
+  if (!IsUsablePath(path)) return -1;
+  if (!ReplaceFile(ResolvedTarget(path), WithCrLf(m_strText))) return -1;
+  return static_cast<int>(std::min(m_strText.size(), kMaxText));
+}
+
+void CTextFile::SetText(const std::string& text) {
+  m_strText = text;
+  m_nPos = 0;
+}
+
+bool CTextFile::ReadLine(std::string& line) {
+  line.clear();
+  if (m_nPos < 0) m_nPos = 0;
+  // A text set beyond what m_nPos can address ends there.
+  const size_t size = std::min(m_strText.size(), kMaxText);
+  const size_t start = static_cast<size_t>(m_nPos);
+  if (start >= size) return false;
+  // The line ends at the first CR or LF; memchr keeps long lines fast.
+  const char* begin = m_strText.data() + start;
+  const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - start));
+  size_t length = lf != nullptr ? static_cast<size_t>(lf - begin) : size - start;
+  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length));
+  if (cr != nullptr) length = static_cast<size_t>(cr - begin);
+  line.assign(begin, length);
+  size_t next = start + length;
+  if (next < size) {
+    ++next;  // the terminator
+    if (next < size && m_strText[next] == '\n') ++next;
+  }
+  m_nPos = static_cast<int>(next);
+  return true;
+}
+
+bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
+  std::string line;
+  const bool more = ReadLine(line);
+  splitter.SetLine(line);
+  return more;
+}
+
+bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::string& value3) {
+  if (m_strText.empty() || key.empty()) return false;
+  // Only the first three fields matter here, so a line with millions of
+  // separators is not cut into millions of fields.
+  m_nPos = 0;
+  std::string line;
+  bool more = true;
+  while (more) {
+    more = ReadLine(line);
+    if (line.empty()) return false;
+    size_t at = 0;
+    if (NextField(line, m_strSeparator, at) != key) continue;
+    value2 = NextField(line, m_strSeparator, at);
+    value3 = NextField(line, m_strSeparator, at);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tallimer

@@ -1,0 +1,53 @@
+// A whole text file held as one string, with a line reader and a lookup of a line
+// by its first field. Every file of the converter goes through it.
+//
+// On disk the files are those of the Windows program, which wrote them in text
+// mode: reading turns every CR LF into LF and stops at a 0x1A byte (a lone CR
+// stays); writing stores every LF as CR LF. Lines that end in CR LF in memory
+// therefore end in CR CR LF on disk and read back as CR LF.
+#pragma once
+
+#include <string>
+
+#include "field_splitter.h"
+
+namespace tallimer {
+
+class CTextFile {
+ public:
+  // Appends the text of the file to m_strText. A file that cannot be opened, or
+  // that is not a regular file (a directory, a device, a pipe), adds nothing.
+  void ReadFile(const std::string& path);
+
+  // Replaces the file with m_strText. Returns -2 for an empty text (the file is
+  // not touched), -1 when the file cannot be written (the old file stays whole),
+  // else the number of characters of m_strText written. The text goes to a
+  // temporary file beside the old one, is synced, and is then renamed over it,
+  // so that a crash or a full disk leaves either the old or the new file.
+  int WriteFile(const std::string& path);
+
+  void SetText(const std::string& text);
+
+  // The next line, without its break; false, with an empty line, once m_nPos is
+  // at or past the end of the text. CR, LF, CR LF and LF LF each end one line.
+  bool ReadLine(std::string& line);
+  // ReadLine into the splitter's line.
+  bool ReadRecord(CFieldSplitter& splitter);
+  // Searches from the top for the first line whose field 1 (split at
+  // m_strSeparator) is the key, byte for byte; an empty line ends the search.
+  // On success stores fields 2 and 3 (empty where missing) and returns true;
+  // otherwise leaves both untouched.
+  bool FindRecord(const std::string& key, std::string& value2, std::string& value3);
+
+  std::string m_strText;
+  std::string m_strSeparator = "|";
+  int m_nPos = 0;
+};
+
+// Test seam: called by WriteFile once the temporary file is complete and synced,
+// just before it is renamed over `path`. Returning false makes WriteFile act as if
+// the rename had failed. nullptr (the default) renames at once.
+using ReplaceHook = bool (*)(const std::string& tempPath, const std::string& path);
+void SetReplaceHook(ReplaceHook hook);
+
+}  // namespace tallimer

@@ -1,0 +1,330 @@
+#include "text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "scoped_temp_dir.h"
+
+namespace tallimer {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+using namespace std::string_literals;
+
+std::string ReadText(const std::string& path) {
+  CTextFile file;
+  file.ReadFile(path);
+  return file.m_strText;
+}
+
+int WriteText(const std::string& path, const std::string& text) {
+  CTextFile file;
+  file.SetText(text);
+  return file.WriteFile(path);
+}
+
+std::vector<std::string> AllLines(CTextFile& file) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (file.ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(line, "");  // the failing read hands back an empty line
+  return lines;
+}
+
+// ------------------------------------------------------------------ reading
+
+TEST(TextFileReadTest, TranslatesAsTextModeDoes) {
+  struct Case {
+    std::string disk;
+    std::string text;
+  };
+  const std::string block(4095, 'x');
+  const Case cases[] = {
+      {"A\r\nB\r\n", "A\nB\n"},
+      {"A\r\r\nB\r\r\n", "A\r\nB\r\n"},  // the program's own line ends
+      {"A\rB", "A\rB"},                  // a lone CR stays
+      {"A\r", "A\r"},
+      {"A\nB", "A\nB"},
+      {"AB\x1a"
+       "CD\r\n",
+       "AB"},  // 0x1A ends the text
+      {"\x1a"
+       "AB",
+       ""},
+      {"A\r\x1a", "A\r"},
+      {"A\0B\0"s, "A\0B\0"s},                     // NUL bytes are kept
+      {block + "\r\ny", block + "\ny"},           // CR LF across two blocks
+      {block + "\r", block + "\r"},               // CR at the end of a full block
+      {block + "x" + "\x1a" + "z", block + "x"},  // 0x1A at the start of a block
+  };
+  test::ScopedTempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.disk.substr(0, 20)));
+    WriteBytes("in.txt", c.disk);
+    EXPECT_EQ(ReadText("in.txt"), c.text);
+  }
+}
+
+TEST(TextFileReadTest, AppendsToTheText) {
+  test::ScopedTempDir dir;
+  WriteBytes("in.txt", "two\r\n");
+  CTextFile file;
+  file.SetText("one\n");
+  file.ReadFile("in.txt");
+  file.ReadFile("in.txt");
+  EXPECT_EQ(file.m_strText, "one\ntwo\ntwo\n");
+}
+
+TEST(TextFileReadTest, WhatIsNoReadableFileAddsNothing) {
+  test::ScopedTempDir dir;
+  WriteBytes("empty.txt", "");
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);  // no writer: opening must not wait for one
+  const std::string paths[] = {
+      "missing.txt",       "no/such/folder/file.txt", "empty.txt", "folder", "pipe", "",
+      "empty.txt\0in.txt"s};
+  WriteBytes("in.txt", "K=1\r\n");
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(::testing::PrintToString(path));
+    CTextFile file;
+    file.SetText("kept");
+    file.ReadFile(path);
+    EXPECT_EQ(file.m_strText, "kept");
+
+    CTextFile fresh;
+    fresh.m_strSeparator = "=";
+    fresh.ReadFile(path);
+    std::string v2 = "old", v3 = "old";
+    EXPECT_FALSE(fresh.FindRecord("K", v2, v3));
+    EXPECT_EQ(v2 + v3, "oldold");
+  }
+}
+
+// ------------------------------------------------------------------ writing
+
+TEST(TextFileWriteTest, StoresEveryLfAsCrLf) {
+  struct Case {
+    std::string text;
+    std::string disk;
+  };
+  const Case cases[] = {
+      {"A\r\nB\r\n", "A\r\r\nB\r\r\n"},
+      {"A\nB", "A\r\nB"},
+      {"\n\n", "\r\n\r\n"},
+      {"A\rB", "A\rB"},
+      {"no break", "no break"},
+      {"\xE7"
+       "a\0\n"s,
+       "\xE7"
+       "a\0\r\n"s},
+  };
+  test::ScopedTempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    EXPECT_EQ(WriteText("out.txt", c.text), static_cast<int>(c.text.size()));
+    EXPECT_EQ(ReadBytes("out.txt"), c.disk);
+    EXPECT_EQ(ReadText("out.txt"), c.text) << "read back";
+  }
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(TextFileWriteTest, AnEmptyTextNeverTouchesTheFile) {
+  test::ScopedTempDir dir;
+  WriteBytes("old.txt", "old\r\n");
+  EXPECT_EQ(WriteText("old.txt", ""), -2);
+  EXPECT_EQ(ReadBytes("old.txt"), "old\r\n");
+  EXPECT_EQ(WriteText("new.txt", ""), -2);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"old.txt"});
+}
+
+TEST(TextFileWriteTest, ReplacesAnExistingFileWhole) {
+  test::ScopedTempDir dir;
+  WriteBytes("out.txt", std::string(10000, 'o'));
+  ASSERT_EQ(chmod("out.txt", 0640), 0);
+  EXPECT_EQ(WriteText("out.txt", "new\n"), 4);
+  EXPECT_EQ(ReadBytes("out.txt"), "new\r\n");
+  struct stat st;
+  ASSERT_EQ(stat("out.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u) << "the file keeps its permissions";
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(TextFileWriteTest, ALinkStaysALinkToTheNewContents) {
+  test::ScopedTempDir dir;
+  std::filesystem::create_directory("real");
+  WriteBytes("real/target.txt", "old\r\n");
+  std::filesystem::create_symlink("real/target.txt", "link.txt");
+  EXPECT_EQ(WriteText("link.txt", "new\n"), 4);
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  EXPECT_EQ(ReadBytes("real/target.txt"), "new\r\n");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link.txt", "real"}));
+}
+
+TEST(TextFileWriteTest, FailuresReportMinusOneAndLeaveNoTrace) {
+  test::ScopedTempDir dir;
+  std::filesystem::create_directory("folder");
+  WriteBytes("folder/inside.txt", "x");
+  const std::string paths[] = {"no/such/folder/out.txt", "folder", "", "a\0b"s};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(::testing::PrintToString(path));
+    EXPECT_EQ(WriteText(path, "new\n"), -1);
+  }
+  // The folder, over which the rename failed, is as it was, and no temporary
+  // file is left beside it.
+  EXPECT_EQ(ReadBytes("folder/inside.txt"), "x");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"folder"});
+}
+
+bool FailTheRename(const std::string&, const std::string&) { return false; }
+
+TEST(TextFileWriteTest, AFailedRenameKeepsTheOldFileAndRemovesTheTemporary) {
+  test::ScopedTempDir dir;
+  WriteBytes("out.txt", "old\r\r\n");
+  SetReplaceHook(FailTheRename);
+  const int result = WriteText("out.txt", "new\r\n");
+  SetReplaceHook(nullptr);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(ReadBytes("out.txt"), "old\r\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(TextFileWriteTest, AFullDiskKeepsTheOldFile) {
+  // A file-size limit makes write() fail after 100 bytes, as a full disk would.
+  test::ScopedTempDir dir;
+  const std::string old = "old contents\r\r\n";
+  WriteBytes("out.txt", old);
+  const int code = test::RunInChild([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    return WriteText("out.txt", std::string(5000, 'n')) == -1 ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadBytes("out.txt"), old);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(TextFileWriteTest, AReadOnlyFileOrFolderIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  test::ScopedTempDir dir;
+  std::filesystem::create_directory("locked");
+  WriteBytes("locked/out.txt", "old\r\n");
+  WriteBytes("frozen.txt", "old\r\n");
+  ASSERT_EQ(chmod("frozen.txt", 0444), 0);
+  ASSERT_EQ(chmod("locked", 0555), 0);
+  EXPECT_EQ(WriteText("frozen.txt", "new\n"), -1);
+  EXPECT_EQ(WriteText("locked/out.txt", "new\n"), -1);
+  EXPECT_EQ(ReadBytes("frozen.txt"), "old\r\n");
+  EXPECT_EQ(ReadBytes("locked/out.txt"), "old\r\n");
+  ASSERT_EQ(chmod("locked", 0755), 0);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"frozen.txt", "locked"}));
+  EXPECT_EQ(test::ScopedTempDir::NamesIn("locked"), std::vector<std::string>{"out.txt"});
+}
+
+// ------------------------------------------------------------------ lines and records
+
+TEST(TextFileLineTest, EachBreakEndsOneLine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"A\r\nB\r\n", {"A", "B"}},
+      {"A\r\n\r\nB", {"A", "", "B"}},
+      {"A\n\nB", {"A", "B"}},  // LF LF is one break
+      {"A\r\rB", {"A", "", "B"}},
+      {"A\n\r\nB", {"A", "", "B"}},
+      {"AB", {"AB"}},  // the last line without a break keeps its last character
+      {"\n", {""}},
+      {"\r\n\r\n", {"", ""}},
+      {"", {}},
+      {"A\0B\nC"s, {"A\0B"s, "C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    CTextFile file;
+    file.SetText(c.text);
+    EXPECT_EQ(AllLines(file), c.lines);
+    EXPECT_EQ(file.m_nPos, static_cast<int>(c.text.size()));
+  }
+}
+
+TEST(TextFileLineTest, SetTextStartsAtTheTopAndANegativePositionReadsFromThere) {
+  CTextFile file;
+  file.SetText("A\nB\n");
+  std::string line;
+  ASSERT_TRUE(file.ReadLine(line));
+  file.SetText("C\n");
+  EXPECT_EQ(file.m_nPos, 0);
+  EXPECT_EQ(AllLines(file), std::vector<std::string>{"C"});
+  file.m_nPos = -5;
+  EXPECT_EQ(AllLines(file), std::vector<std::string>{"C"});
+}
+
+TEST(TextFileLineTest, ReadRecordHandsTheLineToTheSplitter) {
+  CTextFile file;
+  file.SetText("a=b\r\n");
+  CFieldSplitter splitter;
+  splitter.SetSeparator("=");
+  EXPECT_TRUE(file.ReadRecord(splitter));
+  EXPECT_EQ(splitter.GetField(2), "b");
+  EXPECT_FALSE(file.ReadRecord(splitter));
+  EXPECT_EQ(splitter.m_strLine, "");
+  EXPECT_EQ(splitter.GetField(1), "");
+}
+
+TEST(TextFileRecordTest, FindsTheFirstLineWithTheKey) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string separator;
+    std::string key;
+    bool found;
+    std::string value2;
+    std::string value3;
+  };
+  const Case cases[] = {
+      {"first line", "BGCOLOR=2\r\nIndStart=5\r\n", "=", "BGCOLOR", true, "2", ""},
+      {"later line", "BGCOLOR=2\r\nIndStart=5\r\n", "=", "IndStart", true, "5", ""},
+      {"last line without a break", "A=1\r\nK=2", "=", "K", true, "2", ""},
+      {"a value holding the separator", "K=x?a=b", "=", "K", true, "x?a", "b"},
+      {"fourth field", "K=a=b=c", "=", "K", true, "a", "b"},
+      {"no value", "K\r\n", "=", "K", true, "", ""},
+      {"empty value", "K=\r\n", "=", "K", true, "", ""},
+      {"first match wins", "K=1\r\nK=2\r\n", "=", "K", true, "1", ""},
+      {"below a blank line", "A=1\r\n\r\nK=2\r\n", "=", "K", false, "", ""},
+      {"LF LF is no blank line", "A=1\n\nK=2\n", "=", "K", true, "2", ""},
+      {"blank before the separator", "K =1\r\n", "=", "K", false, "", ""},
+      {"blank before the key", " K=1\r\n", "=", "K", false, "", ""},
+      {"other letter case", "k=1\r\n", "=", "K", false, "", ""},
+      {"key longer than field 1", "K=1\r\n", "=", "K=1", false, "", ""},
+      {"empty key", "=1\r\n", "=", "", false, "", ""},
+      {"empty text", "", "=", "K", false, "", ""},
+      {"default separator", "K|a|b\r\nL=c\r\n", "|", "K", true, "a", "b"},
+      {"long separator", "K::a::b", "::", "K", true, "a", "b"},
+      {"no separator", "K=1\r\n", "", "K=1", true, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTextFile file;
+    file.SetText(c.text);
+    file.m_strSeparator = c.separator;
+    file.m_nPos = static_cast<int>(c.text.size());  // every search starts at the top
+    std::string v2 = "old", v3 = "old";
+    EXPECT_EQ(file.FindRecord(c.key, v2, v3), c.found);
+    EXPECT_EQ(v2, c.found ? c.value2 : "old");
+    EXPECT_EQ(v3, c.found ? c.value3 : "old");
+  }
+}
+
+}  // namespace
+}  // namespace tallimer
