@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation famfamfam-flag-png
   xvfb xauth
+  xdg-utils
 )
 
 install_missing() {
