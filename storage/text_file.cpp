@@ -144,6 +144,13 @@ std::string NextField(const std::string& line, const std::string& separator, siz
 
 void SetReplaceHook(ReplaceHook hook) { g_replaceHook = hook; }
 
+std::string FindValue(CTextFile& file, const std::string& key) {
+  std::string value2;
+  std::string value3;
+  file.FindRecord(key, value2, value3);
+  return value2;
+}
+
 void CTextFile::ReadFile(const std::string& path) {
   if (!IsUsablePath(path)) return;
   // Opened without blocking, so that a pipe with no writer cannot hang the window;

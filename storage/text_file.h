@@ -44,6 +44,10 @@ class CTextFile {
   int m_nPos = 0;
 };
 
+// Field 2 of the first line of `file` whose field 1 is the key (FindRecord), or an
+// empty string when there is none.
+std::string FindValue(CTextFile& file, const std::string& key);
+
 // Test seam: called by WriteFile once the temporary file is complete and synced,
 // just before it is renamed over `path`. Returning false makes WriteFile act as if
 // the rename had failed. nullptr (the default) renames at once.

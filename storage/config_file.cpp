@@ -1,0 +1,80 @@
+// The configuration file Euro.cfg: colour scheme, ring position, rate source and
+// its locations, web country, hidden rows and the CFP mode.
+#include <climits>
+#include <cstdlib>
+
+#include "converter_store.h"
+#include "cstring_util.h"
+#include "text_file.h"
+
+namespace tallimer {
+namespace {
+
+// Rows whose hidden flag the file keeps: the last euro-zone row and the others.
+constexpr int kFirstHideIndex = 12;
+constexpr int kLastHideIndex = 22;
+
+// atoi as the Windows C library has it: blanks, sign, digits; a number beyond the
+// range of int gives INT_MAX or INT_MIN rather than wrapping around.
+int ToInt(const std::string& text) {
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+void SetIfNotEmpty(std::string& member, const std::string& value) {
+  if (!value.empty()) member = value;
+}
+
+}  // namespace
+
+void CConverterStore::LoadConfig() {
+  CTextFile file;
+  file.ReadFile(m_settings.m_strConfigFile);
+  if (file.m_strText.empty()) return;
+  file.m_strSeparator = "=";
+
+  m_nBackColor = ToInt(FindValue(file, "BGCOLOR").substr(0, 1));
+  m_nIndStart = ToInt(FindValue(file, "IndStart"));
+  if (m_nIndStart > 13) m_nIndStart = 0;
+  if (m_nBackColor < 1 || m_nBackColor > 3) m_nBackColor = 1;
+  for (int n = kFirstHideIndex; n <= kLastHideIndex; ++n) {
+    m_currencies[static_cast<size_t>(n)].m_bHidden =
+        ToInt(FindValue(file, Format("Hide_%d", n))) == 1;
+  }
+  Window().ApplyBackColor();
+
+  const int fileType = ToInt(FindValue(file, "FileType"));
+  if (fileType > 0) m_settings.m_nFileType = fileType;
+  if (m_settings.m_nFileType > RATE_INTERNET_URL) m_settings.m_nFileType = RATE_SHARED_FILE;
+  // The location keys are crossed, as the files of every earlier version have them.
+  SetIfNotEmpty(m_settings.m_strSharedFile, FindValue(file, "IntranetURL"));
+  SetIfNotEmpty(m_settings.m_strInternetUrl, FindValue(file, "InternetURL"));
+  SetIfNotEmpty(m_settings.m_strIntranetUrl, FindValue(file, "SharedFile"));
+  SetIfNotEmpty(m_settings.m_strWebCountry, FindValue(file, "WebCountry"));
+  // The file only ever turns the CFP mode on.
+  if (FindValue(file, "FrancCFP") == "Y") g_bFrancCFP = true;
+}
+
+void CConverterStore::SaveConfig() {
+  CTextFile file;
+  file.SetText("//Configuration file of the Tallimer v3.0\r\n");
+  std::string& text = file.m_strText;
+  text += Format("BGCOLOR=%d\r\n", m_nBackColor);
+  text += Format("IndStart=%d\r\n", m_nIndStart);
+  text += Format("FileType=%d\r\n", m_settings.m_nFileType);
+  text += "IntranetURL=" + m_settings.m_strSharedFile + "\r\n";
+  text += "InternetURL=" + m_settings.m_strInternetUrl + "\r\n";
+  text += "SharedFile=" + m_settings.m_strIntranetUrl + "\r\n";
+  text += "WebCountry=" + m_settings.m_strWebCountry + "\r\n";
+  for (int n = kFirstHideIndex; n <= kLastHideIndex; ++n) {
+    if (m_currencies[static_cast<size_t>(n)].m_bHidden) text += Format("Hide_%d=1;\r\n", n);
+  }
+  if (g_bFrancCFP) text += "FrancCFP=Y\r\n";
+  // A file that cannot be written keeps its old contents; nothing is reported.
+  file.WriteFile(m_settings.m_strConfigFile);
+  Window().InvalidateWindow();
+}
+
+}  // namespace tallimer

@@ -1,0 +1,106 @@
+// The rate file Euro.htm: written from the table, read back line by line at
+// start-up, and scanned for its keys anywhere in a fetched text.
+#include <cstdlib>
+#include <ctime>
+
+#include "converter_store.h"
+#include "cstring_util.h"
+#include "text_file.h"
+
+namespace tallimer {
+namespace {
+
+// The scanner's runs (the date, each rate) are held to 49 characters, as in the
+// Windows program's 50-character buffer; a longer run is cut there.
+constexpr size_t kMaxRun = 49;
+
+bool InDateSet(unsigned char c) {
+  return (c >= '0' && c <= '9') || c == '/' || c == ':' || c == '-' || c == ' ';
+}
+
+// From the blank to the digit 9: the point, comma, minus, quotes and digits.
+bool InRateRange(unsigned char c) { return c >= ' ' && c <= '9'; }
+
+// From `start`, skips the characters outside the set up to the first one inside it
+// and returns the run of characters inside the set that follows.
+std::string ScanRun(const std::string& text, size_t start, bool (*inSet)(unsigned char)) {
+  const size_t size = text.size();
+  size_t at = start;
+  while (at < size && !inSet(static_cast<unsigned char>(text[at]))) ++at;
+  const size_t first = at;
+  while (at < size && at - first < kMaxRun && inSet(static_cast<unsigned char>(text[at]))) ++at;
+  return text.substr(first, at - first);
+}
+
+// Characters [pos, pos + length) of the text, shorter or empty past its end.
+std::string Part(const std::string& text, size_t pos, size_t length) {
+  return pos < text.size() ? text.substr(pos, length) : std::string();
+}
+
+// A "dd/mm/yyyy" date as the number yyyymmdd, so that dates compare by year,
+// then month, then day; 0 when it holds no number.
+long DateNumber(const std::string& date) {
+  return std::atol((Part(date, 6, 4) + Part(date, 3, 2) + Part(date, 0, 2)).c_str());
+}
+
+}  // namespace
+
+void CConverterStore::SaveRates() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  m_strRateDate = Format("%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+
+  CTextFile file;
+  file.SetText("currencyDate='" + m_strRateDate + "';\r\n");
+  for (int i = 0; i < EURO_CURRENCIES; ++i) {
+    if (i == m_nEuroIndex) continue;
+    const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    file.m_strText += Format("currency%s=%.6f;\r\n", row.m_strIso.c_str(), row.m_dRate);
+  }
+  file.WriteFile(m_settings.m_strRateFile);
+}
+
+void CConverterStore::LoadRates() {
+  CTextFile file;
+  file.ReadFile(m_settings.m_strRateFile);
+  if (file.m_strText.empty()) return;
+  file.m_strSeparator = "=";
+
+  // The value of a file of SaveRates is 'dd/mm/yyyy'; the date is cut by position.
+  const std::string value = FindValue(file, "currencyDate");
+  const std::string date = Part(value, 1, 2) + "/" + Part(value, 4, 2) + "/" + Part(value, 7, 4);
+  // A file older than the rates shown, or without a date, is not used at all.
+  if (DateNumber(m_strRateDate) > DateNumber(date)) return;
+  m_strRateDate = date;
+
+  for (int i = 0; i < EURO_CURRENCIES; ++i) {
+    if (i == m_nEuroIndex) continue;
+    CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    const std::string rate = FindValue(file, "currency" + row.m_strIso);
+    if (!rate.empty()) row.m_dRate = std::atof(rate.c_str());
+  }
+}
+
+void CConverterStore::ApplyRateText(const std::string& text) {
+  if (text.empty()) return;
+
+  std::string date = ScanRun(text, 0, InDateSet);
+  // A bare date from the shared file is shown with the file's time below it.
+  if (m_settings.m_nFileType == RATE_SHARED_FILE && date.size() < 12) {
+    date += "\r\n" + m_strFileTime;
+  }
+  m_strRateDate = date;
+
+  for (int i = 0; i < EURO_CURRENCIES; ++i) {
+    CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
+    const std::string key = "currency" + row.m_strIso;
+    // Only a key from the second character on counts.
+    const size_t found = text.find(key);
+    if (found == std::string::npos || found == 0) continue;
+    row.m_dRate = std::atof(ScanRun(text, found + key.size(), InRateRange).c_str());
+  }
+}
+
+}  // namespace tallimer

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "converter_store.h"
+#include "recording_window.h"
+#include "scoped_temp_dir.h"
+#include "text_file.h"
+
+namespace tallimer {
+namespace {
+
+using test::DataPath;
+using test::ReadBytes;
+using test::WriteBytes;
+using Store = test::Recorded<CConverterStore>;
+
+// Lines as SaveConfig stores them: each ends in CR CR LF on disk.
+std::string Disk(std::initializer_list<std::string> lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\r\n";
+  return bytes;
+}
+
+std::vector<int> HiddenRows(const CConverterStore& store) {
+  std::vector<int> rows;
+  for (int k = 0; k < EURO_CURRENCIES; ++k) {
+    if (store.m_currencies[static_cast<size_t>(k)].m_bHidden) rows.push_back(k);
+  }
+  return rows;
+}
+
+// The settings of tests/data/Euro.cfg.
+void SetFixtureValues(CConverterStore& store) {
+  store.m_nBackColor = 2;
+  store.m_nIndStart = 7;
+  store.m_settings.m_nFileType = RATE_INTRANET_URL;
+  store.m_settings.m_strSharedFile = "/srv/share/tallimer/euro.htm";
+  store.m_settings.m_strInternetUrl = "http://www.vantorq.example/tools/Tallimer/";
+  store.m_settings.m_strIntranetUrl = "http://euro.intranet.example/euro/";
+  store.m_settings.m_strWebCountry =
+      "Espa\xF1"
+      "a";
+  for (const int k : {12, 15, 22}) store.m_currencies[static_cast<size_t>(k)].m_bHidden = true;
+  g_bFrancCFP = true;
+}
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  void TearDown() override { g_bFrancCFP = false; }
+
+  // A fresh converter that has read `disk` as its Euro.cfg.
+  std::unique_ptr<Store> LoadFrom(const std::string& disk) {
+    WriteBytes("Euro.cfg", disk);
+    auto loaded = std::make_unique<Store>();
+    loaded->LoadConfig();
+    return loaded;
+  }
+
+  test::ScopedTempDir dir;
+  Store store;
+};
+
+TEST_F(ConfigTest, SaveWritesEveryLineInItsOrder) {
+  SetFixtureValues(store);
+  store.m_currencies[5].m_bHidden = true;  // outside 12 to 22: not stored
+  store.SaveConfig();
+  EXPECT_EQ(ReadBytes("Euro.cfg"), ReadBytes(DataPath("Euro.cfg")));
+  EXPECT_EQ(store.invalidations, 1);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Euro.cfg"});
+}
+
+TEST_F(ConfigTest, LoadReadsEveryLine) {
+  store.m_settings.m_strConfigFile = DataPath("Euro.cfg");
+  store.m_currencies[13].m_bHidden = true;  // shown again: the file does not hide it
+  store.LoadConfig();
+  EXPECT_EQ(store.m_nBackColor, 2);
+  EXPECT_EQ(store.m_nIndStart, 7);
+  EXPECT_EQ(store.m_settings.m_nFileType, RATE_INTRANET_URL);
+  // IntranetURL holds the shared file, SharedFile the intranet URL.
+  EXPECT_EQ(store.m_settings.m_strSharedFile, "/srv/share/tallimer/euro.htm");
+  EXPECT_EQ(store.m_settings.m_strIntranetUrl, "http://euro.intranet.example/euro/");
+  EXPECT_EQ(store.m_settings.m_strInternetUrl, "http://www.vantorq.example/tools/Tallimer/");
+  EXPECT_EQ(store.m_settings.m_strWebCountry,
+            "Espa\xF1"
+            "a");
+  EXPECT_EQ(HiddenRows(store), (std::vector<int>{12, 15, 22}));
+  EXPECT_TRUE(g_bFrancCFP);
+  EXPECT_EQ(store.backColorApplied, 1);
+  EXPECT_EQ(store.invalidations, 0);
+}
+
+TEST_F(ConfigTest, SaveThenLoadGivesTheSameSettings) {
+  store.m_nBackColor = 1;
+  store.m_nIndStart = 13;
+  store.m_settings.m_nFileType = RATE_SHARED_FILE;
+  store.m_settings.m_strSharedFile = "m:\\tallimer\\euro.htm";
+  store.m_settings.m_strIntranetUrl = "http://10.1.2.3:8080/euro/";
+  store.m_settings.m_strInternetUrl = "http://rates.example/x/";
+  store.m_settings.m_strWebCountry = "France";
+  for (int k = 12; k <= 22; k += 2) store.m_currencies[static_cast<size_t>(k)].m_bHidden = true;
+  store.SaveConfig();
+
+  Store loaded;
+  loaded.LoadConfig();
+  EXPECT_EQ(loaded.m_nBackColor, 1);
+  EXPECT_EQ(loaded.m_nIndStart, 13);
+  EXPECT_EQ(loaded.m_settings.m_nFileType, RATE_SHARED_FILE);
+  EXPECT_EQ(loaded.m_settings.m_strSharedFile, store.m_settings.m_strSharedFile);
+  EXPECT_EQ(loaded.m_settings.m_strIntranetUrl, store.m_settings.m_strIntranetUrl);
+  EXPECT_EQ(loaded.m_settings.m_strInternetUrl, store.m_settings.m_strInternetUrl);
+  EXPECT_EQ(loaded.m_settings.m_strWebCountry, "France");
+  EXPECT_EQ(HiddenRows(loaded), HiddenRows(store));
+  EXPECT_FALSE(g_bFrancCFP);
+}
+
+TEST_F(ConfigTest, WithoutAFileTheDefaultsStayAndClosingCreatesIt) {
+  const std::string disks[] = {"",
+                               "\x1a"
+                               "BGCOLOR=2\r\r\n"};  // missing, then empty as read
+  for (const std::string& disk : disks) {
+    SCOPED_TRACE(::testing::PrintToString(disk));
+    Store fresh;
+    if (!disk.empty()) WriteBytes("Euro.cfg", disk);
+    fresh.LoadConfig();
+    EXPECT_EQ(fresh.m_nBackColor, 3);
+    EXPECT_EQ(fresh.m_nIndStart, 0);
+    EXPECT_EQ(fresh.m_settings.m_nFileType, RATE_INTERNET_URL);
+    EXPECT_EQ(fresh.m_settings.m_strSharedFile, "");
+    EXPECT_EQ(fresh.m_settings.m_strWebCountry, "Suisse");
+    EXPECT_TRUE(HiddenRows(fresh).empty());
+    EXPECT_FALSE(g_bFrancCFP);
+    EXPECT_EQ(fresh.backColorApplied, 0);
+  }
+  std::remove("Euro.cfg");
+  store.SaveConfig();
+  EXPECT_EQ(ReadBytes("Euro.cfg"),
+            Disk({"//Configuration file of the Tallimer v3.0", "BGCOLOR=3", "IndStart=0",
+                  "FileType=3", "IntranetURL=", "InternetURL=" + std::string(DEFAULT_INTERNET_URL),
+                  "SharedFile=" + std::string(DEFAULT_INTRANET_URL), "WebCountry=Suisse"}));
+}
+
+TEST_F(ConfigTest, NumbersAndTheirLimits) {
+  struct Case {
+    std::string line;
+    int backColor;
+    int indStart;
+    int fileType;  // the source was the intranet before
+  };
+  const Case cases[] = {
+      {"BGCOLOR=2", 2, 0, 2},
+      {"BGCOLOR=3", 3, 0, 2},
+      {"BGCOLOR=23", 2, 0, 2},  // the first character only
+      {"BGCOLOR=0", 1, 0, 2},
+      {"BGCOLOR=4", 1, 0, 2},
+      {"BGCOLOR=-2", 1, 0, 2},
+      {"BGCOLOR= 2", 1, 0, 2},
+      {"BGCOLOR=", 1, 0, 2},
+      {"bgcolor=2", 1, 0, 2},
+      {"BGCOLOR =2", 1, 0, 2},
+      {"IndStart=10", 1, 10, 2},
+      {"IndStart=13", 1, 13, 2},
+      {"IndStart=14", 1, 0, 2},
+      {"IndStart=99999999999", 1, 0, 2},
+      {"IndStart= 7x", 1, 7, 2},
+      {"IndStart=-3", 1, -3, 2},  // the layout brings it back to 1
+      {"FileType=1", 1, 0, 1},
+      {"FileType=3", 1, 0, 3},
+      {"FileType=0", 1, 0, 2},
+      {"FileType=-1", 1, 0, 2},
+      {"FileType=web", 1, 0, 2},
+      {"FileType=4", 1, 0, 1},
+      {"FileType=4294967298", 1, 0, 1},  // far beyond int: not wrapped round to 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteBytes("Euro.cfg", Disk({"//Configuration file of the Tallimer v3.0", c.line}));
+    Store loaded;
+    loaded.m_settings.m_nFileType = RATE_INTRANET_URL;
+    loaded.LoadConfig();
+    EXPECT_EQ(loaded.m_nBackColor, c.backColor);
+    EXPECT_EQ(loaded.m_nIndStart, c.indStart);
+    EXPECT_EQ(loaded.m_settings.m_nFileType, c.fileType);
+  }
+}
+
+TEST_F(ConfigTest, HideLinesForTheLastRows) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<int> hidden;
+  };
+  const Case cases[] = {
+      {{"Hide_13=1;"}, {13}},
+      {{"Hide_13=1"}, {13}},
+      {{"Hide_13= 01;"}, {13}},
+      {{"Hide_13=2"}, {}},
+      {{"Hide_13=1x"}, {13}},
+      {{"Hide_13=x1"}, {}},
+      {{"Hide_13=4294967297"}, {}},
+      {{"Hide_12=1;", "Hide_22=1;"}, {12, 22}},
+      {{"Hide_5=1;", "Hide_11=1;", "Hide_23=1;"}, {}},
+      {{"Hide_14=1;", "Hide_14=0;"}, {14}},  // the first line wins
+      {{"BGCOLOR=2"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.lines));
+    std::string disk;
+    for (const std::string& line : c.lines) disk += Disk({line});
+    WriteBytes("Euro.cfg", disk);
+    Store loaded;
+    for (CurrencyEntry& row : loaded.m_currencies) row.m_bHidden = true;  // the file decides
+    loaded.LoadConfig();
+    std::vector<int> expected = c.hidden;
+    for (int k = 0; k < 12; ++k) expected.insert(expected.begin() + k, k);  // never touched
+    EXPECT_EQ(HiddenRows(loaded), expected);
+  }
+}
+
+TEST_F(ConfigTest, TheCfpModeIsOnlyEverTurnedOn) {
+  struct Case {
+    std::string line;
+    bool before;
+    bool after;
+  };
+  const Case cases[] = {
+      {"FrancCFP=Y", false, true},   {"FrancCFP=y", false, false}, {"FrancCFP=Yes", false, false},
+      {"FrancCFP=Y ", false, false}, {"FrancCFP=N", true, true},   {"BGCOLOR=2", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    g_bFrancCFP = c.before;
+    LoadFrom(Disk({c.line}));
+    EXPECT_EQ(g_bFrancCFP, c.after);
+  }
+}
+
+TEST_F(ConfigTest, LocationsAndWebCountry) {
+  struct Case {
+    std::string line;
+    std::string sharedFile;
+    std::string intranetUrl;
+    std::string internetUrl;
+    std::string webCountry;
+  };
+  const std::string shared = "s:/old.htm", intra = "http://intra.example/",
+                    inter = "http://inter.example/", country = "Suisse";
+  const Case cases[] = {
+      {"IntranetURL=/srv/euro.htm", "/srv/euro.htm", intra, inter, country},
+      {"SharedFile=http://10.0.0.1/euro/", shared, "http://10.0.0.1/euro/", inter, country},
+      {"InternetURL=http://www.example/r/", shared, intra, "http://www.example/r/", country},
+      {"WebCountry=Deutschland", shared, intra, inter, "Deutschland"},
+      {"IntranetURL=", shared, intra, inter, country},  // empty: unchanged
+      {"WebCountry=", shared, intra, inter, country},
+      {"InternetURL=http://h.example/rates?file=euro", shared, intra, "http://h.example/rates?file",
+       country},  // cut before its first "="
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteBytes("Euro.cfg", Disk({c.line}));
+    Store loaded;
+    loaded.m_settings.m_strSharedFile = shared;
+    loaded.m_settings.m_strIntranetUrl = intra;
+    loaded.m_settings.m_strInternetUrl = inter;
+    loaded.LoadConfig();
+    EXPECT_EQ(loaded.m_settings.m_strSharedFile, c.sharedFile);
+    EXPECT_EQ(loaded.m_settings.m_strIntranetUrl, c.intranetUrl);
+    EXPECT_EQ(loaded.m_settings.m_strInternetUrl, c.internetUrl);
+    EXPECT_EQ(loaded.m_settings.m_strWebCountry, c.webCountry);
+  }
+}
+
+TEST_F(ConfigTest, ABlankLineHidesEveryKeyBelowIt) {
+  struct Case {
+    const char* what;
+    std::string disk;
+    int backColor;
+    int indStart;
+  };
+  const Case cases[] = {
+      {"as the program writes it", Disk({"BGCOLOR=2", "", "IndStart=5"}), 2, 0},
+      {"as a Windows editor writes it", "BGCOLOR=2\r\n\r\nIndStart=5\r\n", 2, 5},
+      {"as a Linux editor writes it", "BGCOLOR=2\n\nIndStart=5\n", 2, 5},
+      {"a blank first line", Disk({"", "BGCOLOR=2", "IndStart=5"}), 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto loaded = LoadFrom(c.disk);
+    EXPECT_EQ(loaded->m_nBackColor, c.backColor);
+    EXPECT_EQ(loaded->m_nIndStart, c.indStart);
+  }
+}
+
+// The window sees the colour when it applies it: corrected, with the hidden flags
+// already read and the rate source not yet.
+class ColourProbe : public Store {
+ public:
+  void ApplyBackColor() override {
+    Store::ApplyBackColor();
+    seenColour = m_nBackColor;
+    seenHidden = m_currencies[20].m_bHidden;
+    seenFileType = m_settings.m_nFileType;
+  }
+  int seenColour = 0;
+  bool seenHidden = false;
+  int seenFileType = 0;
+};
+
+TEST_F(ConfigTest, TheColourIsAppliedAfterTheHiddenRowsAndBeforeTheSource) {
+  WriteBytes("Euro.cfg", Disk({"BGCOLOR=7", "FileType=1", "Hide_20=1;"}));
+  ColourProbe probe;
+  probe.LoadConfig();
+  EXPECT_EQ(probe.backColorApplied, 1);
+  EXPECT_EQ(probe.seenColour, 1);
+  EXPECT_TRUE(probe.seenHidden);
+  EXPECT_EQ(probe.seenFileType, RATE_INTERNET_URL);
+  EXPECT_EQ(probe.m_settings.m_nFileType, RATE_SHARED_FILE);
+}
+
+TEST_F(ConfigTest, AFileThatCannotBeWrittenKeepsItsOldContents) {
+  store.m_settings.m_strConfigFile = "no/such/folder/Euro.cfg";
+  store.SaveConfig();
+  EXPECT_EQ(store.invalidations, 1);  // the window repaints all the same
+  EXPECT_TRUE(dir.Names().empty());
+  EXPECT_TRUE(store.boxes.empty());
+}
+
+// ------------------------------------------------------------------ crashes
+
+bool KillBeforeTheRename(const std::string&, const std::string&) {
+  std::raise(SIGKILL);
+  return true;
+}
+
+std::vector<std::string> TemporaryNames(const test::ScopedTempDir& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : folder.Names()) {
+    if (name != "Euro.cfg") names.push_back(name);
+  }
+  return names;
+}
+
+TEST_F(ConfigTest, AKillBetweenTheWriteAndTheRenameLeavesTheOldFile) {
+  store.SaveConfig();
+  const std::string old = ReadBytes("Euro.cfg");
+  store.m_nBackColor = 1;
+  store.m_settings.m_strWebCountry = std::string(100000, 'w');
+  const int code = test::RunInChild([this] {
+    SetReplaceHook(KillBeforeTheRename);
+    store.SaveConfig();
+    return 0;
+  });
+  EXPECT_EQ(code, -SIGKILL);
+  EXPECT_EQ(ReadBytes("Euro.cfg"), old);
+
+  // What the kill left behind is the complete new file under a temporary name.
+  const std::vector<std::string> temporaries = TemporaryNames(dir);
+  ASSERT_EQ(temporaries.size(), 1u);
+  EXPECT_EQ(temporaries[0].rfind("Euro.cfg.tmp-", 0), 0u) << temporaries[0];
+  store.SaveConfig();
+  EXPECT_EQ(ReadBytes(temporaries[0]), ReadBytes("Euro.cfg"));
+  EXPECT_NE(ReadBytes("Euro.cfg"), old);
+}
+
+TEST_F(ConfigTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  // Two configurations of very different lengths: a torn file would be neither.
+  store.SaveConfig();
+  const std::string small = ReadBytes("Euro.cfg");
+  store.m_settings.m_strWebCountry = std::string(300000, 'w');
+  store.SaveConfig();
+  const std::string large = ReadBytes("Euro.cfg");
+
+  std::mt19937 random(20010104);
+  std::uniform_int_distribution<int> delay(0, 4000);  // microseconds
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      for (bool big = false;; big = !big) {
+        store.m_settings.m_strWebCountry = big ? std::string(300000, 'w') : "Suisse";
+        store.SaveConfig();
+      }
+    }
+    usleep(static_cast<useconds_t>(delay(random)));
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    const std::string now = ReadBytes("Euro.cfg");
+    EXPECT_TRUE(now == small || now == large) << "a file of " << now.size() << " bytes";
+    for (const std::string& name : TemporaryNames(dir)) std::remove(name.c_str());
+  }
+}
+
+}  // namespace
+}  // namespace tallimer
