@@ -25,14 +25,6 @@ constexpr int kMaxPlaying = 2;
 
 void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-struct Wave {
-  unsigned channels = 0;
-  unsigned rate = 0;
-  unsigned bits = 0;
-  const char* data = nullptr;
-  size_t size = 0;
-};
-
 std::uint32_t Le32(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
   return u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24);
@@ -42,7 +34,8 @@ std::uint16_t Le16(const char* p) {
   return static_cast<std::uint16_t>(u[0] | (u[1] << 8));
 }
 
-// A RIFF WAVE file of PCM samples, 8 or 16 bits.
+}  // namespace
+
 bool ParseWave(const QByteArray& file, Wave& wave) {
   const char* p = file.constData();
   const size_t size = static_cast<size_t>(file.size());
@@ -68,6 +61,8 @@ bool ParseWave(const QByteArray& file, Wave& wave) {
   return wave.data != nullptr && wave.channels >= 1 && wave.channels <= 2 && wave.rate > 0 &&
          (wave.bits == 8 || wave.bits == 16);
 }
+
+namespace {
 
 void PlayWave(QByteArray file) {
   Wave wave;

@@ -2,6 +2,8 @@
 // device the program stays silent, never blocks and prints nothing.
 #pragma once
 
+#include <QByteArray>
+#include <cstddef>
 #include <functional>
 
 namespace tallimer::platform {
@@ -10,6 +12,19 @@ using SoundHook = std::function<void(int nResource)>;
 
 // Replaces playback (tests record the sounds). Returns the previous hook.
 SoundHook SetSoundHook(SoundHook hook);
+
+// The samples of a WAVE file; `data` points into the file's bytes.
+struct Wave {
+  unsigned channels = 0;
+  unsigned rate = 0;
+  unsigned bits = 0;
+  const char* data = nullptr;
+  std::size_t size = 0;
+};
+
+// Reads a RIFF WAVE file of PCM samples, 8 or 16 bits, one or two channels;
+// false for anything else.
+bool ParseWave(const QByteArray& file, Wave& wave);
 
 // Plays WAVE resource 162 or 165 asynchronously; every failure is ignored.
 void PlaySoundResource(int nResource);

@@ -1,1 +1,135 @@
 #include "resources.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <cmath>
+
+#include "resource_ids.h"
+
+// The pictures and sounds are compiled into this static library; nothing else
+// refers to the generated resource code, so the linker would leave it out of
+// the program. Registering it from here, when the program starts, keeps it in
+// and makes ":/sounds/..." readable before any other call of ours.
+static int RegisterEmbeddedFiles() {
+  Q_INIT_RESOURCE(resources);
+  return 0;
+}
+[[maybe_unused]] static const int g_embeddedFiles = RegisterEmbeddedFiles();
+
+namespace tallimer::res {
+
+namespace {
+
+// Buttons of 26 x 15 and 21 x 19 pixels draw a two-pixel edge around their
+// picture; the pictures fill what is left inside.
+constexpr QSize kFlagSize(22, 11);
+constexpr QSize kButtonImageSize(17, 15);
+constexpr QSize kStarSize(22, 23);
+constexpr QSize kTriangleSize(22, 38);
+// The About box shows the logo in 68 x 26 dialog units of its 8-point font
+// (base units 6 x 12).
+constexpr QSize kLogoSize(102, 39);
+constexpr int kCursorSize = 32;
+constexpr int kFlagCount = 23;
+
+// The picture `name`, `size` logical pixels at `ratio` device pixels per
+// logical pixel; a null image where it cannot be read.
+QImage Render(const QString& name, QSize size, qreal ratio) {
+  QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(name));
+  if (!renderer.isValid()) return QImage();
+  QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+  }
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+}  // namespace
+
+QSize BitmapSize(int id) {
+  if (id >= IDB_FLAG_FIRST && id < IDB_FLAG_FIRST + kFlagCount) return kFlagSize;
+  switch (id) {
+    case IDB_STAR:
+    case IDB_STAR_PRESSED:
+    case IDB_STAR_FOCUS: return kStarSize;
+    case IDB_TRIANGLE:
+    case IDB_TRIANGLE_FOCUS:
+    case IDB_TRIANGLE_PRESSED: return kTriangleSize;
+    case IDB_UPDATE:
+    case IDB_WEB:
+    case IDB_CLIPBOARD:
+    case IDB_PRINT:
+    case IDB_COLOR_GREEN:
+    case IDB_COLOR_BLACK:
+    case IDB_COLOR_YELLOW:
+    case IDB_SETTINGS:
+    case IDB_ROTATE: return kButtonImageSize;
+    case IDB_LOGO: return kLogoSize;
+    default: return QSize();
+  }
+}
+
+QPixmap Bitmap(int id, qreal devicePixelRatio) {
+  const QSize size = BitmapSize(id);
+  if (size.isEmpty() || !std::isfinite(devicePixelRatio) || devicePixelRatio <= 0) {
+    return QPixmap();
+  }
+  // Buttons reload their images on every computation; render each one once.
+  const QString key = QStringLiteral("tallimer.res.%1@%2").arg(id).arg(devicePixelRatio);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap::fromImage(Render(QString::number(id), size, devicePixelRatio));
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+QIcon Icon() {
+  QIcon icon;
+  // Below 32 pixels the ring of stars would be a blur: a plainer drawing.
+  for (int side : {16, 20, 22, 24}) {
+    icon.addPixmap(QPixmap::fromImage(Render(QStringLiteral("128_small"), QSize(side, side), 1.0)));
+  }
+  for (int side : {32, 40, 48, 64, 96, 128, 256}) {
+    icon.addPixmap(
+        QPixmap::fromImage(Render(QString::number(IDR_MAINFRAME), QSize(side, side), 1.0)));
+  }
+  return icon;
+}
+
+QCursor EuroCursor() {
+  const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  const QImage image =
+      Render(QString::number(IDC_EURO_CURSOR), QSize(kCursorSize, kCursorSize), ratio);
+  return QCursor(QPixmap::fromImage(image), 0, 0);
+}
+
+std::string String(int id) {
+  switch (id) {
+    case IDS_ABOUTBOX: return "&About the Tallimer...";
+    case IDS_TIP_PRINT:
+      return "Open Wordpad in order to Print all computed values on your default printer";
+    case IDS_TIP_CLIPBOARD: return "Save the current screen as an image in the Clipboard";
+    case IDS_TIP_BACKCOLOR: return "Change the background color of the screen";
+    case IDS_TIP_UPDATE: return "To update the exchange values from your prefered file";
+    case IDS_TIP_SETTINGS: return "Display and edit the current settings";
+    case IDS_TIP_ROUNDED: return "Active or inactive the currencies rounding";
+    case IDS_TIP_ROTATE: return "Rotate the European currencies";
+    case IDS_TIP_QUIT: return "Are you sure to leave this application ?";
+    default: return std::string();
+  }
+}
+
+QString SoundPath(int id) {
+  if (id != IDR_WAVE_DONE && id != IDR_WAVE_CORRECTED) return QString();
+  return QStringLiteral(":/sounds/%1.wav").arg(id);
+}
+
+}  // namespace tallimer::res

@@ -8,14 +8,19 @@
 
 namespace tallimer::res {
 
-// Bitmap `id` at its size in pixels for the given device pixel ratio; a null
-// pixmap for an unknown id.
+// Bitmap `id` drawn for the given device pixel ratio: BitmapSize(id) times the
+// ratio in pixels, carrying that ratio, so that it shows at BitmapSize(id)
+// logical pixels. A null pixmap for an unknown id or a ratio that is not
+// positive. Call on the GUI thread.
 QPixmap Bitmap(int id, qreal devicePixelRatio = 1.0);
-// Logical size of bitmap `id` in pixels (the size the Windows bitmap had).
+// Logical size of bitmap `id` in pixels, an empty size for an unknown id. The
+// pictures of the flag buttons (26 x 15) and of the small buttons (21 x 19)
+// fill what the button's two-pixel edge leaves: 22 x 11 and 17 x 15.
 QSize BitmapSize(int id);
-// Icon 128.
+// Icon 128, from 16 to 256 pixels.
 QIcon Icon();
-// Cursor 161: a euro sign, hot spot at the top-left corner.
+// Cursor 161: a euro sign, hot spot at the top-left corner, 32 x 32 logical
+// pixels drawn for the application's device pixel ratio.
 QCursor EuroCursor();
 // String-table entry `id` in Windows-1252 bytes; empty for an unknown id.
 std::string String(int id);
