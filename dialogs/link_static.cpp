@@ -38,8 +38,8 @@ QString SchemeOf(const QString& target) {
     const QChar c = target[i];
     const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                         (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                       c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.');
+    const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+                       c == QLatin1Char('-') || c == QLatin1Char('.');
     if (!letter && (i == 0 || !other)) return QString();
   }
   return target.left(colon).toLower();

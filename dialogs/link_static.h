@@ -19,9 +19,9 @@ class CLinkStatic : public QLabel {
   // The result OpenTarget gives for a target that was handed over; results of
   // 32 or below are the error codes ShowOpenError explains.
   static constexpr int OPEN_SUCCEEDED = 42;
-  static constexpr int ERROR_NOT_FOUND = 2;    // the opener cannot be started
-  static constexpr int ERROR_ACCESS = 5;       // the opener may not be run
-  static constexpr int ERROR_NO_ASSOC = 31;    // no application for the target
+  static constexpr int ERROR_NOT_FOUND = 2;  // the opener cannot be started
+  static constexpr int ERROR_ACCESS = 5;     // the opener may not be run
+  static constexpr int ERROR_NO_ASSOC = 31;  // no application for the target
 
   // A left-aligned text at the top of its rectangle, as a dialog's static text.
   explicit CLinkStatic(QWidget* parent = nullptr);

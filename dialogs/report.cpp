@@ -30,8 +30,7 @@ void ShowRounded(CConverterStore& conv, int bRoundedOff) {
 
 std::string ReportTimeLine(const struct tm& local) {
   return Format("Computed date and time :%02d/%02d/%04d %02d:%02d:%02d\n", local.tm_mday,
-                local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
-                local.tm_sec);
+                local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 void PrintResults(CConverterStore& conv, QWidget* mainWindow) {

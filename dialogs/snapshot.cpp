@@ -62,7 +62,8 @@ CScreenSnapshot::CScreenSnapshot(QWidget* mainWindow) : m_pWindow(mainWindow) {}
 CScreenSnapshot::~CScreenSnapshot() { OnRenderAllFormats(); }
 
 void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
-  if (platform::ShowMessageBox(m_pWindow, "Do you want to put a copy of the screen in the Clipboard ?",
+  if (platform::ShowMessageBox(m_pWindow,
+                               "Do you want to put a copy of the screen in the Clipboard ?",
                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // A failed capture keeps the previous picture and the clipboard as they were.

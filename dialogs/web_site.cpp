@@ -22,12 +22,13 @@ void StartBrowser() {
 
 void OpenWebSite(CConverterStore& conv, QWidget* mainWindow) {
   const SourceSettings& settings = conv.m_settings;
-  const std::string question =
-      "Access to the Vantorq " + settings.m_strWebCountry +
-      " Web site\r\nClick Yes to access the internet WEB server " + settings.m_strInternetUrl +
-      "\r\nClick No to access the Intranet Web server " + settings.m_strIntranetUrl + "\r\n" +
-      "Otherwise click Cancel";
-  const int answer = platform::ShowMessageBox(mainWindow, question, MB_YESNOCANCEL | MB_ICONQUESTION);
+  const std::string question = "Access to the Vantorq " + settings.m_strWebCountry +
+                               " Web site\r\nClick Yes to access the internet WEB server " +
+                               settings.m_strInternetUrl +
+                               "\r\nClick No to access the Intranet Web server " +
+                               settings.m_strIntranetUrl + "\r\n" + "Otherwise click Cancel";
+  const int answer =
+      platform::ShowMessageBox(mainWindow, question, MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer != IDYES && answer != IDNO) return;
 
   conv.m_strUrl = answer == IDYES ? settings.m_strInternetUrl : settings.m_strIntranetUrl;

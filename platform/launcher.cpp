@@ -110,9 +110,19 @@ bool ExpandFieldCodes(const QString& argument, QString& expanded) {
     const char code = argument[++i].toLatin1();
     switch (code) {
       case '%': expanded += QLatin1Char('%'); break;
-      case 'f': case 'F': case 'u': case 'U': return true;
-      case 'i': case 'c': case 'k': case 'd': case 'D': case 'n': case 'N': case 'v': case 'm':
-        break;
+      case 'f':
+      case 'F':
+      case 'u':
+      case 'U': return true;
+      case 'i':
+      case 'c':
+      case 'k':
+      case 'd':
+      case 'D':
+      case 'n':
+      case 'N':
+      case 'v':
+      case 'm': break;
       default:
         expanded += c;
         expanded += argument[i];
@@ -206,9 +216,8 @@ LaunchResult OpenWithDesktop(const QString& target) {
 }
 
 QString DefaultApplication(const QString& mimeType, bool* answered) {
-  const QueryResult answer =
-      RunQuery(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                            mimeType});
+  const QueryResult answer = RunQuery(
+      QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
   // Some desktops end the lookup with an error when they know no application;
   // a lookup that ran to its end has answered either way.
   if (answered != nullptr) *answered = answer.result == LaunchResult::Started;

@@ -17,7 +17,8 @@ enum class LaunchResult {
   Failed,            // found, but it could not be started (or a query did not end)
 };
 
-using LaunchHook = std::function<LaunchResult(const QString& program, const QStringList& arguments)>;
+using LaunchHook =
+    std::function<LaunchResult(const QString& program, const QStringList& arguments)>;
 
 // Replaces the real launcher (an empty hook restores it). Returns the previous hook.
 LaunchHook SetLaunchHook(LaunchHook hook);

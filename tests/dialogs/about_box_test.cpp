@@ -130,12 +130,12 @@ TEST(AboutBoxTest, SystemCommandsOpenItOnlyForTheAboutEntry) {
     bool about;
   };
   // The system keeps the low four bits of a command for itself.
-  for (const Case c : {Case{static_cast<unsigned>(IDM_ABOUTBOX), true},
-                       Case{static_cast<unsigned>(IDM_ABOUTBOX) | 0x000Fu, true},
-                       Case{0xF060u, false},  // close
-                       Case{0xF010u, false},  // move
-                       Case{0xF000u, false},  // size
-                       Case{static_cast<unsigned>(IDM_ABOUTBOX) + 0x10u, false}}) {
+  for (const Case c :
+       {Case{static_cast<unsigned>(IDM_ABOUTBOX), true},
+        Case{static_cast<unsigned>(IDM_ABOUTBOX) | 0x000Fu, true}, Case{0xF060u, false},  // close
+        Case{0xF010u, false},                                                             // move
+        Case{0xF000u, false},                                                             // size
+        Case{static_cast<unsigned>(IDM_ABOUTBOX) + 0x10u, false}}) {
     SCOPED_TRACE(c.id);
     bool handled = false;
     EXPECT_EQ(OpensAboutBox([&] { handled = HandleSysCommand(c.id, &mainWindow); }), c.about);

@@ -89,8 +89,8 @@ TEST_F(LinkTest, AttachedControlIsAnUnderlinedLinkWithHandCursorAndItsTextAsTarg
   EXPECT_EQ(link->toolTip(), QStringLiteral("http://www.vantorq.example/"));
   EXPECT_EQ(link->TextColor(), RGB(0, 0, 238));
   // The hover colour is the desktop's 3D highlight.
-  EXPECT_EQ(ColorOf(link->m_clrHover), QApplication::palette().color(QPalette::Active,
-                                                                     QPalette::Light));
+  EXPECT_EQ(ColorOf(link->m_clrHover),
+            QApplication::palette().color(QPalette::Active, QPalette::Light));
 
   // A new target shows in the tooltip; the control keeps the size of its text.
   link->SetTarget("mailto:someone@vantorq.example?Subject=Tallimer");
@@ -130,22 +130,23 @@ TEST_P(FitToTextTest, KeepsTheEdgeOrCentreOfItsAlignment) {
   EXPECT_EQ(link->height(), TextHeight());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, FitToTextTest,
-    ::testing::Values(
-        // Left: the left edge stays, the width becomes the text's.
-        FitCase{"LeftShrinks", Qt::AlignLeft, 9, 0, 0},
-        FitCase{"LeftGrows", Qt::AlignLeft, -8, 0, 0},
-        // Right: the right edge stays.
-        FitCase{"RightShrinksOdd", Qt::AlignRight, 9, 9, 0},
-        FitCase{"RightGrowsEven", Qt::AlignRight, -8, -8, 0},
-        // Centred: the centre stays; an odd difference leaves one pixel more when
-        // shrinking and one less when growing.
-        FitCase{"CentreShrinksEven", Qt::AlignHCenter, 8, 4, 0},
-        FitCase{"CentreShrinksOdd", Qt::AlignHCenter, 9, 4, 1},
-        FitCase{"CentreGrowsEven", Qt::AlignHCenter, -8, -4, 0},
-        FitCase{"CentreGrowsOdd", Qt::AlignHCenter, -9, -4, -1}),
-    [](const ::testing::TestParamInfo<FitCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Alignments, FitToTextTest,
+                         ::testing::Values(
+                             // Left: the left edge stays, the width becomes the text's.
+                             FitCase{"LeftShrinks", Qt::AlignLeft, 9, 0, 0},
+                             FitCase{"LeftGrows", Qt::AlignLeft, -8, 0, 0},
+                             // Right: the right edge stays.
+                             FitCase{"RightShrinksOdd", Qt::AlignRight, 9, 9, 0},
+                             FitCase{"RightGrowsEven", Qt::AlignRight, -8, -8, 0},
+                             // Centred: the centre stays; an odd difference leaves one pixel more
+                             // when shrinking and one less when growing.
+                             FitCase{"CentreShrinksEven", Qt::AlignHCenter, 8, 4, 0},
+                             FitCase{"CentreShrinksOdd", Qt::AlignHCenter, 9, 4, 1},
+                             FitCase{"CentreGrowsEven", Qt::AlignHCenter, -8, -4, 0},
+                             FitCase{"CentreGrowsOdd", Qt::AlignHCenter, -9, -4, -1}),
+                         [](const ::testing::TestParamInfo<FitCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(LinkTest, CentredImageStyleKeepsTheVerticalCentre) {
   link->setFont(platform::DialogFont());
@@ -277,20 +278,21 @@ TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ClickTest,
-    ::testing::Values(
-        ClickCase{"DefaultApplication", "mail.desktop", platform::LaunchResult::Started, false,
-                  CLinkStatic::OPEN_SUCCEEDED, 1},
-        // No application for the address: the HTML application takes it.
-        ClickCase{"HtmlFallback", "", platform::LaunchResult::Started, true,
-                  CLinkStatic::OPEN_SUCCEEDED, 1},
-        ClickCase{"NoApplication", "", platform::LaunchResult::Started, false,
-                  CLinkStatic::ERROR_NO_ASSOC, 0},
-        ClickCase{"NoOpener", "mail.desktop", platform::LaunchResult::NotFound, false,
-                  CLinkStatic::ERROR_NOT_FOUND, 1},
-        ClickCase{"OpenerNotAllowed", "mail.desktop", platform::LaunchResult::PermissionDenied,
-                  false, CLinkStatic::ERROR_ACCESS, 1},
-        ClickCase{"NoOpenerButHtml", "mail.desktop", platform::LaunchResult::Failed, true,
-                  CLinkStatic::OPEN_SUCCEEDED, 2}),
+    ::testing::Values(ClickCase{"DefaultApplication", "mail.desktop",
+                                platform::LaunchResult::Started, false, CLinkStatic::OPEN_SUCCEEDED,
+                                1},
+                      // No application for the address: the HTML application takes it.
+                      ClickCase{"HtmlFallback", "", platform::LaunchResult::Started, true,
+                                CLinkStatic::OPEN_SUCCEEDED, 1},
+                      ClickCase{"NoApplication", "", platform::LaunchResult::Started, false,
+                                CLinkStatic::ERROR_NO_ASSOC, 0},
+                      ClickCase{"NoOpener", "mail.desktop", platform::LaunchResult::NotFound, false,
+                                CLinkStatic::ERROR_NOT_FOUND, 1},
+                      ClickCase{"OpenerNotAllowed", "mail.desktop",
+                                platform::LaunchResult::PermissionDenied, false,
+                                CLinkStatic::ERROR_ACCESS, 1},
+                      ClickCase{"NoOpenerButHtml", "mail.desktop", platform::LaunchResult::Failed,
+                                true, CLinkStatic::OPEN_SUCCEEDED, 2}),
     [](const ::testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LinkTest, FailedHtmlApplicationGivesItsOwnCode) {
@@ -308,8 +310,8 @@ TEST_F(LinkTest, FailedHtmlApplicationGivesItsOwnCode) {
 
 TEST_F(LinkTest, TargetReachesTheOpenerWholeAsOneArgument) {
   mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
-  const std::string target = "http://www.vantorq.example/a b?q=\"x\";rm -rf $(echo /) '`id`'&" +
-                             std::string(3000, 'z');
+  const std::string target =
+      "http://www.vantorq.example/a b?q=\"x\";rm -rf $(echo /) '`id`'&" + std::string(3000, 'z');
   EXPECT_EQ(CLinkStatic::OpenTarget(target), CLinkStatic::OPEN_SUCCEEDED);
   ASSERT_EQ(launches.calls.size(), 1u);
   EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
@@ -321,13 +323,14 @@ TEST_F(LinkTest, ErrorTextsOfTheCodes) {
     int code;
     const char* text;
   };
-  for (const Case c : {Case{26, "A sharing violation occurred. "},
-                       Case{4, "Unknown Error (4) occurred."},
-                       Case{2, "The specified file was not found."},
-                       Case{5, "The operating system denied\naccess to the specified file."},
-                       Case{31, "There is no application associated\nwith the given filename "
-                                "extension."},
-                       Case{33, "Unknown Error (33) occurred."}}) {
+  for (const Case c :
+       {Case{26, "A sharing violation occurred. "}, Case{4, "Unknown Error (4) occurred."},
+        Case{2, "The specified file was not found."},
+        Case{5, "The operating system denied\naccess to the specified file."},
+        Case{31,
+             "There is no application associated\nwith the given filename "
+             "extension."},
+        Case{33, "Unknown Error (33) occurred."}}) {
     CLinkStatic::ShowOpenError(c.code);
     ASSERT_FALSE(boxes.boxes.empty());
     EXPECT_EQ(boxes.boxes.back().text, std::string("Unable to open hyperlink:\n\n") + c.text);

@@ -89,8 +89,8 @@ TEST_F(PrintResultsTest, RoundedReportHasBothBlocksAndOpensInTheTextApplication)
   ASSERT_EQ(launches.calls.size(), 1u);
   EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
   EXPECT_EQ(launches.calls[0].arguments,
-            QStringList{QDir(QString::fromStdString(folder.Path())).absoluteFilePath(
-                QStringLiteral("results.txt"))});
+            QStringList{QDir(QString::fromStdString(folder.Path()))
+                            .absoluteFilePath(QStringLiteral("results.txt"))});
 }
 
 TEST_F(PrintResultsTest, UnroundedReportKeepsAShortAmountAsTyped) {

@@ -12,21 +12,28 @@
 #include "scoped_temp_dir.h"
 
 // Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace tallimer::platform {
 namespace {
 
 // Arguments no shell may see: each must arrive whole, as one argument.
-const QStringList kHostileArguments = {
-    QStringLiteral("two words"), QStringLiteral("a;touch pwned"), QStringLiteral("$(touch pwned)"),
-    QStringLiteral("`touch pwned`"), QStringLiteral("\"quoted\" 'and' \\"),
-    QStringLiteral("*"), QStringLiteral(""), QString(5000, QLatin1Char('z'))};
+const QStringList kHostileArguments = {QStringLiteral("two words"),
+                                       QStringLiteral("a;touch pwned"),
+                                       QStringLiteral("$(touch pwned)"),
+                                       QStringLiteral("`touch pwned`"),
+                                       QStringLiteral("\"quoted\" 'and' \\"),
+                                       QStringLiteral("*"),
+                                       QStringLiteral(""),
+                                       QString(5000, QLatin1Char('z'))};
 
 // A script that prints its arguments, one per line, into `out` (or to its output).
 std::string WriteEchoScript(const std::string& folder, const std::string& out) {
   const std::string path = folder + "/echo-args";
-  test::WriteBytes(path, "#!/bin/sh\n" + (out.empty() ? std::string() : "exec >" + out + ".part\n") +
+  test::WriteBytes(path, "#!/bin/sh\n" +
+                             (out.empty() ? std::string() : "exec >" + out + ".part\n") +
                              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n" +
                              (out.empty() ? std::string() : "mv " + out + ".part " + out + "\n"));
   chmod(path.c_str(), 0755);
@@ -90,13 +97,15 @@ TEST(ExecCommandTest, SplitsQuotesAndPutsTheTargetAtThePlaceholder) {
       {"firefox-esr %u", "http://h.example/a b", {"firefox-esr", T}},
       {"chromium %U", "http://h.example/a b", {"chromium", T}},
       // The placeholder and everything after it go; the target takes their place.
-      {"/usr/bin/browser --new \"%u\" --after", "http://h.example/a b",
+      {"/usr/bin/browser --new \"%u\" --after",
+       "http://h.example/a b",
        {"/usr/bin/browser", "--new", T}},
       {"browser --url=%u --after", "http://h.example/a b", {"browser", "--url=" + T}},
       // No placeholder: the target is appended.
       {"browser --new-window", "http://h.example/a b", {"browser", "--new-window", T}},
       // Quoted program path; icon, name and location codes vanish.
-      {"\"/opt/My Browser/run\" %i %c %k --flag %f", "http://h.example/a b",
+      {"\"/opt/My Browser/run\" %i %c %k --flag %f",
+       "http://h.example/a b",
        {"/opt/My Browser/run", "--flag", T}},
       // %% is a percent sign, not a placeholder.
       {"browser --title=100%% %u", "x", {"browser", "--title=100%", "x"}},
@@ -147,7 +156,8 @@ TEST(DefaultApplicationTest, AsksTheMimeDatabaseAndTakesOnlyADesktopFileName) {
   };
   const Case cases[] = {
       {{LaunchResult::Started, 0, QStringLiteral("firefox-esr.desktop\n")},
-       QStringLiteral("firefox-esr.desktop"), true},
+       QStringLiteral("firefox-esr.desktop"),
+       true},
       {{LaunchResult::Started, 0, QString()}, QString(), true},
       // Some desktops end with an error when they know no application.
       {{LaunchResult::Started, 4, QString()}, QString(), true},
