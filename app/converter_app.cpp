@@ -1,1 +1,29 @@
 #include "converter_app.h"
+
+#include "converter_dlg.h"
+#include "host_address.h"
+#include "resources.h"
+#include "source_settings.h"
+
+namespace tallimer {
+
+CConverterApp theApp;
+
+bool CConverterApp::InitInstance() {
+  m_hCursor = res::EuroCursor();
+  // Empty when the name cannot be read or resolved: the site rule then picks
+  // the internet source, and nothing is shown.
+  g_strHostAddress = platform::FindHostAddress();
+  {
+    // Built after the address is known: its settings take the site's defaults.
+    CConverterDlg dlg(nullptr);
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
+  }
+  // Released while the window system is still there.
+  m_hCursor.reset();
+  return false;
+}
+
+}  // namespace tallimer

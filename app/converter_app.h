@@ -1,1 +1,27 @@
-// The application object and the main window.
+// The application object: it loads the application cursor, finds this machine's
+// address for the site rule of the rate source, and runs the main window.
+#pragma once
+
+#include <QCursor>
+#include <optional>
+
+namespace tallimer {
+
+class CConverterDlg;
+
+class CConverterApp {
+ public:
+  // The start-up sequence; returns false: the program ends once the main window
+  // has closed.
+  bool InitInstance();
+
+  // Cursor 161, shown over the whole client area of the main window; loaded by
+  // InitInstance for the run of the window.
+  std::optional<QCursor> m_hCursor;
+  CConverterDlg* m_pMainWnd = nullptr;
+};
+
+// The one application object.
+extern CConverterApp theApp;
+
+}  // namespace tallimer

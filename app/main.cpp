@@ -1,16 +1,14 @@
-// Start-up of the converter. The main window is not built yet: this finds the
-// host address and reports the rate source its site rule chooses.
-#include <cstdio>
+// The converter's program: the window system, then the application object.
+#include <QApplication>
+#include <clocale>
 
-#include "host_address.h"
-#include "source_settings.h"
+#include "converter_app.h"
 
-int main() {
-  tallimer::g_strHostAddress = tallimer::platform::FindHostAddress();
-  const tallimer::SourceSettings settings;
-  std::printf("Tallimer: the main window is not there yet.\n");
-  std::printf("Host address: %s\n",
-              tallimer::g_strHostAddress.empty() ? "(none)" : tallimer::g_strHostAddress.c_str());
-  std::printf("Rate source: %d (1 shared file, 2 intranet, 3 internet)\n", settings.m_nFileType);
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // QApplication switches to the user's locale; amounts are read and written
+  // with the point.
+  std::setlocale(LC_ALL, "C");
+  tallimer::theApp.InitInstance();
   return 0;
 }

@@ -50,4 +50,12 @@ QFont FixedDialogFont() {
   return font;
 }
 
+QFont SystemDialogFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSize(10);
+  font.setBold(true);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
 }  // namespace tallimer::platform

@@ -27,8 +27,11 @@ class DialogUnits {
 };
 
 // The stand-ins for the Windows dialog fonts: Liberation Sans 8 pt for
-// "MS Sans Serif" 8 and "System" 10, Liberation Mono 10 pt for "Courier New" 10.
+// "MS Sans Serif" 8, Liberation Mono 10 pt for "Courier New" 10, and Liberation
+// Sans 10 pt bold for the heavy "System" font (base units 8 x 15 against the
+// system font's 8 x 16), the font of the main window.
 QFont DialogFont();
 QFont FixedDialogFont();
+QFont SystemDialogFont();
 
 }  // namespace tallimer::platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "converter_core.h"
+#include "http_page.h"
 
 namespace tallimer {
 
@@ -24,6 +25,9 @@ class CConverterStore : public CConverterCore {
 
   // Fetches the rate file from the shared path or over HTTP (button 1122).
   void UpdateRates();
+
+  // Bounds of the download of a rate update.
+  HttpLimits m_httpLimits;
 };
 
 }  // namespace tallimer

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace tallimer {
 namespace {
@@ -30,24 +31,43 @@ bool IsUsablePath(const std::string& path) {
 // Appends one block as read from disk, CR LF becoming LF. `pendingCr` carries a CR
 // that ended the previous block. Returns false at the end-of-text byte.
 bool AppendTranslated(const char* data, size_t size, bool& pendingCr, std::string& text) {
-  for (size_t i = 0; i < size; ++i) {
-    const char c = data[i];
-    if (pendingCr) {
-      pendingCr = false;
-      if (c == '\n') {
-        text.push_back('\n');
-        continue;
-      }
+  const auto* endOfText = static_cast<const char*>(std::memchr(data, kEndOfText, size));
+  const char* end = endOfText != nullptr ? endOfText : data + size;
+  const char* at = data;
+  if (pendingCr) {
+    pendingCr = false;
+    if (at < end && *at == '\n') {
+      text.push_back('\n');
+      ++at;
+    } else {
       text.push_back('\r');
     }
-    if (c == kEndOfText) return false;
-    if (c == '\r') {
-      pendingCr = true;
+  }
+  while (at < end) {
+    const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(end - at)));
+    if (cr == nullptr) {
+      text.append(at, end);
+      break;
+    }
+    text.append(at, cr);
+    at = cr + 1;
+    if (at == end) {
+      // The next byte decides, unless the text ends here.
+      if (endOfText != nullptr) {
+        text.push_back('\r');
+      } else {
+        pendingCr = true;
+      }
+      break;
+    }
+    if (*at == '\n') {
+      text.push_back('\n');
+      ++at;
     } else {
-      text.push_back(c);
+      text.push_back('\r');
     }
   }
-  return true;
+  return endOfText == nullptr;
 }
 
 std::string WithCrLf(const std::string& text) {
@@ -140,6 +160,14 @@ std::string NextField(const std::string& line, const std::string& separator, siz
   return field;
 }
 
+// Whether field 1 of the line, the text before the first separator, is the key.
+bool FieldOneIs(std::string_view line, const std::string& key, const std::string& separator) {
+  if (line.compare(0, key.size(), key) != 0) return false;
+  if (separator.empty()) return line.size() == key.size();
+  const size_t found = line.find(separator);
+  return found == key.size() || (found == std::string_view::npos && line.size() == key.size());
+}
+
 }  // namespace
 
 void SetReplaceHook(ReplaceHook hook) { g_replaceHook = hook; }
@@ -188,20 +216,19 @@ void CTextFile::SetText(const std::string& text) {
   m_nPos = 0;
 }
 
-bool CTextFile::ReadLine(std::string& line) {
-  line.clear();
+bool CTextFile::NextLine(size_t& start, size_t& length) {
   if (m_nPos < 0) m_nPos = 0;
   // A text set beyond what m_nPos can address ends there.
   const size_t size = std::min(m_strText.size(), kMaxText);
-  const size_t start = static_cast<size_t>(m_nPos);
+  start = static_cast<size_t>(m_nPos);
+  length = 0;
   if (start >= size) return false;
   // The line ends at the first CR or LF; memchr keeps long lines fast.
   const char* begin = m_strText.data() + start;
   const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - start));
-  size_t length = lf != nullptr ? static_cast<size_t>(lf - begin) : size - start;
+  length = lf != nullptr ? static_cast<size_t>(lf - begin) : size - start;
   const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length));
   if (cr != nullptr) length = static_cast<size_t>(cr - begin);
-  line.assign(begin, length);
   size_t next = start + length;
   if (next < size) {
     ++next;  // the terminator
@@ -209,6 +236,14 @@ bool CTextFile::ReadLine(std::string& line) {
   }
   m_nPos = static_cast<int>(next);
   return true;
+}
+
+bool CTextFile::ReadLine(std::string& line) {
+  size_t start = 0;
+  size_t length = 0;
+  const bool more = NextLine(start, length);
+  line.assign(m_strText, start, length);
+  return more;
 }
 
 bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
@@ -220,16 +255,21 @@ bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
 
 bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::string& value3) {
   if (m_strText.empty() || key.empty()) return false;
-  // Only the first three fields matter here, so a line with millions of
-  // separators is not cut into millions of fields.
+  // Lines are looked at in place and only the first three fields of the matching
+  // one are cut out: a big file or a line of millions of separators stays cheap.
   m_nPos = 0;
-  std::string line;
+  size_t start = 0;
+  size_t length = 0;
   bool more = true;
   while (more) {
-    more = ReadLine(line);
-    if (line.empty()) return false;
+    more = NextLine(start, length);
+    if (length == 0) return false;
+    if (!FieldOneIs(std::string_view(m_strText).substr(start, length), key, m_strSeparator)) {
+      continue;
+    }
+    const std::string line = m_strText.substr(start, length);
     size_t at = 0;
-    if (NextField(line, m_strSeparator, at) != key) continue;
+    NextField(line, m_strSeparator, at);
     value2 = NextField(line, m_strSeparator, at);
     value3 = NextField(line, m_strSeparator, at);
     return true;

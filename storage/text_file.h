@@ -7,6 +7,7 @@
 // therefore end in CR CR LF on disk and read back as CR LF.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "field_splitter.h"
@@ -42,6 +43,10 @@ class CTextFile {
   std::string m_strText;
   std::string m_strSeparator = "|";
   int m_nPos = 0;
+
+ private:
+  // ReadLine without the copy: the line is m_strText[start, start + length).
+  bool NextLine(size_t& start, size_t& length);
 };
 
 // Field 2 of the first line of `file` whose field 1 is the key (FindRecord), or an

@@ -124,9 +124,7 @@ TEST_F(ConfigTest, SaveThenLoadGivesTheSameSettings) {
 }
 
 TEST_F(ConfigTest, WithoutAFileTheDefaultsStayAndClosingCreatesIt) {
-  const std::string disks[] = {"",
-                               "\x1a"
-                               "BGCOLOR=2\r\r\n"};  // missing, then empty as read
+  const std::string disks[] = {"", "\032BGCOLOR=2\r\r\n"};  // missing, then empty as read
   for (const std::string& disk : disks) {
     SCOPED_TRACE(::testing::PrintToString(disk));
     Store fresh;

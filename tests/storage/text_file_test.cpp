@@ -54,17 +54,15 @@ TEST(TextFileReadTest, TranslatesAsTextModeDoes) {
       {"A\rB", "A\rB"},                  // a lone CR stays
       {"A\r", "A\r"},
       {"A\nB", "A\nB"},
-      {"AB\x1a"
-       "CD\r\n",
-       "AB"},  // 0x1A ends the text
-      {"\x1a"
-       "AB",
-       ""},
-      {"A\r\x1a", "A\r"},
-      {"A\0B\0"s, "A\0B\0"s},                     // NUL bytes are kept
-      {block + "\r\ny", block + "\ny"},           // CR LF across two blocks
-      {block + "\r", block + "\r"},               // CR at the end of a full block
-      {block + "x" + "\x1a" + "z", block + "x"},  // 0x1A at the start of a block
+      {"AB\032CD\r\n", "AB"},  // 0x1A ends the text
+      {"\032AB", ""},
+      {"A\r\032", "A\r"},
+      {"A\0B\0"s, "A\0B\0"s},              // NUL bytes are kept
+      {block + "\r\ny", block + "\ny"},    // CR LF across two blocks
+      {block + "\r", block + "\r"},        // CR at the end of a full block
+      {block + "x\032z", block + "x"},     // 0x1A at the start of a block
+      {block + "\r\032z", block + "\r"},   // CR, then 0x1A in the next block
+      {block + "\r\r\n", block + "\r\n"},  // CR CR LF across two blocks
   };
   test::ScopedTempDir dir;
   for (const Case& c : cases) {

@@ -1,0 +1,48 @@
+// Buttons that show bitmap resources. A compute button is owner-drawn: its
+// picture is the whole button, one image for the normal, the pressed and the
+// focused state. The other bitmap buttons are ordinary push buttons whose face
+// carries one image.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace tallimer {
+
+class BitmapButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  enum class Kind { OwnerDrawn, Push };
+
+  BitmapButton(Kind kind, QWidget* parent);
+
+  // Owner-drawn buttons: bitmap resources of the three states (0 for none).
+  void SetImages(int nNormal, int nPressed, int nFocus);
+  // Push buttons: the image on the face (0 for none).
+  void SetImage(int nBitmap) { SetImages(nBitmap, 0, 0); }
+
+  int NormalImage() const { return m_nNormal; }
+  int PressedImage() const { return m_nPressed; }
+  int FocusImage() const { return m_nFocus; }
+  // The image the button shows now, for its state.
+  int ShownImage() const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap Pixmap(int nBitmap);
+
+  Kind m_kind;
+  int m_nNormal = 0;
+  int m_nPressed = 0;
+  int m_nFocus = 0;
+  // Rendered images, for the device pixel ratio they were made at.
+  qreal m_dCacheRatio = 0.0;
+  QPixmap m_pixCache[3];
+};
+
+}  // namespace tallimer

@@ -1,0 +1,125 @@
+// The files: reading, searching and replacing them, at their usual size and at
+// a hostile 50 MB, in a temporary folder.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "converter_store.h"
+#include "converter_window.h"
+#include "text_file.h"
+
+namespace {
+
+using namespace tallimer;
+
+class NullWindow : public IConverterWindow {
+ public:
+  void UpdateData(bool) override {}
+  void SetComputeImages(int, int, int, int) override {}
+  void SetTitle(const std::string&) override {}
+  int MessageBox(const std::string&, unsigned, const std::string&) override { return IDYES; }
+  void PlaySound(int) override {}
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  void ApplyBackColor() override {}
+  void InvalidateWindow() override {}
+};
+
+// A temporary folder for the whole run, removed at exit.
+const std::string& Folder() {
+  static const std::string folder = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tallimer-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    std::atexit([] { std::filesystem::remove_all(Folder()); });
+    return pattern;
+  }();
+  return folder;
+}
+
+// Filler lines of `megabytes` MB on disk, then the keys the readers look for.
+std::string BigFile(int megabytes) {
+  const std::string path = Folder() + "/big" + std::to_string(megabytes) + ".htm";
+  if (!std::filesystem::exists(path)) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string line = "<br>abcdefghijklmnopqrstuvwxyz<br>\r\r\n";
+    for (size_t written = 0; written < static_cast<size_t>(megabytes) << 20;
+         written += line.size()) {
+      out << line;
+    }
+    out << "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234567;\r\r\nBGCOLOR=2\r\r\n";
+  }
+  return path;
+}
+
+std::string ProgramConfig() {
+  NullWindow window;
+  CConverterStore store(&window);
+  store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
+  store.SaveConfig();
+  return store.m_settings.m_strConfigFile;
+}
+
+void BM_ReadFile(benchmark::State& state) {
+  const std::string path = BigFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CTextFile file;
+    file.ReadFile(path);
+    benchmark::DoNotOptimize(file.m_strText.data());
+  }
+  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(BM_ReadFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_FindRecordOfAMissingKey(benchmark::State& state) {
+  CTextFile file;
+  file.ReadFile(BigFile(static_cast<int>(state.range(0))));
+  file.m_strSeparator = "=";
+  for (auto _ : state) {
+    std::string v2, v3;
+    benchmark::DoNotOptimize(file.FindRecord("Hide_13", v2, v3));
+  }
+  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(BM_FindRecordOfAMissingKey)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_LoadConfig(benchmark::State& state) {
+  const std::string path = state.range(0) == 0 ? ProgramConfig() : BigFile(50);
+  for (auto _ : state) {
+    NullWindow window;
+    CConverterStore store(&window);
+    store.m_settings.m_strConfigFile = path;
+    store.LoadConfig();
+    benchmark::DoNotOptimize(store.m_nBackColor);
+  }
+}
+BENCHMARK(BM_LoadConfig)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyRateText(benchmark::State& state) {
+  CTextFile file;
+  file.ReadFile(BigFile(50));
+  NullWindow window;
+  CConverterStore store(&window);
+  store.BuildCurrencyTable();
+  for (auto _ : state) {
+    store.ApplyRateText(file.m_strText);
+    benchmark::DoNotOptimize(store.m_currencies[17].m_dRate);
+  }
+}
+BENCHMARK(BM_ApplyRateText)->Unit(benchmark::kMillisecond);
+
+// The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
+void BM_SaveConfig(benchmark::State& state) {
+  NullWindow window;
+  CConverterStore store(&window);
+  store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
+  for (auto _ : state) store.SaveConfig();
+}
+BENCHMARK(BM_SaveConfig)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "settings_dlg.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "converter_store.h"
+#include "cstring_util.h"
+#include "launcher.h"
+#include "message_box.h"
+#include "resource_ids.h"
+#include "win_types.h"
+
+namespace tallimer {
+
+namespace {
+
+const char* const SAVE_QUESTION = "Are you sure to save your new values";
+const char* const NO_SYSTEM_INFO =
+    "I am sorry, but I realize that your software installation is obsolete !(msinfo32.exe "
+    "doesn't exist)\r\nContact your system administrator to upgrade your personal computer";
+
+constexpr COLORREF BLUE = RGB(0, 0, 255);
+constexpr COLORREF YELLOW = RGB(255, 255, 0);
+
+QColor ToQColor(COLORREF c) {
+  return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
+                static_cast<int>(GetBValue(c)));
+}
+
+// One blue brush for every settings dialog of the run.
+const QBrush& BlueBrush() {
+  static const QBrush brush(ToQColor(BLUE));
+  return brush;
+}
+
+// Texts, radio buttons and the read-only listing: yellow on blue.
+void ColourStatic(QWidget* widget) {
+  QPalette palette = widget->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
+    palette.setBrush(role, BlueBrush());
+  }
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+    palette.setColor(role, ToQColor(YELLOW));
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+const std::vector<SystemInfoProgram>& SystemInfoPrograms() {
+  // The dedicated system profilers first, then the "About this system" pages of
+  // the desktops' settings programs (GNOME, Cinnamon, Xfce).
+  static const std::vector<SystemInfoProgram> programs = {
+      {QStringLiteral("hardinfo"), {}},
+      {QStringLiteral("kinfocenter"), {}},
+      {QStringLiteral("gnome-control-center"), {QStringLiteral("info-overview")}},
+      {QStringLiteral("cinnamon-settings"), {QStringLiteral("info")}},
+      {QStringLiteral("xfce4-about"), {}},
+  };
+  return programs;
+}
+
+CSettingsDlg::CSettingsDlg(QWidget* parent)
+    : CTemplateDialog(parent, platform::FixedDialogFont(), "Current currencies and settings", 235,
+                      210) {
+  auto* cancel = Place(new QPushButton(QStringLiteral("Cancel")), IDCANCEL, 201, 196, 32, 12);
+  auto* listing = Place(new QPlainTextEdit, IDC_SET_LISTING, 2, 1, 231, 117);
+  listing->setReadOnly(true);
+  listing->setLineWrapMode(QPlainTextEdit::NoWrap);
+  listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  listing->setTabChangesFocus(true);
+  Place(new QLineEdit, IDC_SET_SHAREDFILE, 77, 132, 156, 14);
+  Place(new QLineEdit, IDC_SET_INTRANET, 85, 148, 148, 14);
+  Place(new QLineEdit, IDC_SET_INTERNET, 85, 164, 148, 14);
+  auto* save = Place(new QPushButton(QStringLiteral("Save")), IDC_SET_SAVE, 3, 196, 32, 12);
+  // The radio buttons are no tab stops: they take the focus only when clicked.
+  Place(new QRadioButton(QStringLiteral("Shared file path")), IDC_SET_RADIO_SHARED, 2, 135, 74, 10)
+      ->setFocusPolicy(Qt::ClickFocus);
+  Place(new QRadioButton(QStringLiteral("Intranet Web URL *")), IDC_SET_RADIO_INTRANET, 2, 151, 82,
+        10)
+      ->setFocusPolicy(Qt::ClickFocus);
+  Place(new QRadioButton(QStringLiteral("INTERNET Web URL *")), IDC_SET_RADIO_INTERNET, 2, 167, 82,
+        10)
+      ->setFocusPolicy(Qt::ClickFocus);
+  auto* sysInfo = Place(new QPushButton(QStringLiteral("System Information")), IDC_SET_SYSINFO, 76,
+                        196, 84, 12);
+  Place(new QLabel(QStringLiteral("Web Country")), IDC_STATIC, 114, 184, 46, 8);
+  Place(new QLineEdit, IDC_SET_WEBCOUNTRY, 163, 180, 70, 14);
+  Place(new QLabel(QStringLiteral("Used to set the shared location of the exchange values")),
+        IDC_STATIC, 3, 121, 225, 8);
+  Place(new QLabel(QStringLiteral("(*)URL for euro.htm file")), IDC_STATIC, 2, 184, 100, 8);
+  OnCtlColor();
+
+  connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+  connect(save, &QPushButton::clicked, this, [this] { OnSave(); });
+  connect(sysInfo, &QPushButton::clicked, this, [this] { OnSystemInfo(); });
+}
+
+void CSettingsDlg::DoDataExchange(bool bSave) {
+  ExchangeText(IDC_SET_LISTING, m_strListing, bSave);
+  ExchangeText(IDC_SET_SHAREDFILE, m_strSharedFile, bSave);
+  ExchangeText(IDC_SET_INTRANET, m_strIntranetUrl, bSave);
+  ExchangeText(IDC_SET_INTERNET, m_strInternetUrl, bSave);
+  ExchangeRadio(IDC_SET_RADIO_SHARED, m_nSource, bSave);
+  ExchangeText(IDC_SET_WEBCOUNTRY, m_strWebCountry, bSave);
+}
+
+void CSettingsDlg::SetSettings(const SourceSettings& settings) {
+  m_strSharedFile = settings.m_strSharedFile;
+  m_strIntranetUrl = settings.m_strIntranetUrl;
+  m_strInternetUrl = settings.m_strInternetUrl;
+  m_strWebCountry = settings.m_strWebCountry;
+  m_nSource = settings.m_nFileType - 1;
+  m_settings = settings;
+}
+
+bool CSettingsDlg::GetSettings(SourceSettings& settings) const {
+  if (m_bSaved) settings = m_settings;
+  return m_bSaved;
+}
+
+void CSettingsDlg::OnSave() {
+  UpdateData(true);
+  if (platform::ShowMessageBox(this, SAVE_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  m_settings.m_strSharedFile = m_strSharedFile;
+  m_settings.m_strIntranetUrl = m_strIntranetUrl;
+  m_settings.m_strInternetUrl = m_strInternetUrl;
+  m_settings.m_strWebCountry = m_strWebCountry;
+  m_bSaved = true;
+  m_settings.m_nFileType = m_nSource + 1;
+  OnCancel();
+}
+
+void CSettingsDlg::OnSystemInfo() {
+  for (const SystemInfoProgram& candidate : SystemInfoPrograms()) {
+    if (platform::Launch(candidate.program, candidate.arguments) ==
+        platform::LaunchResult::Started) {
+      return;
+    }
+  }
+  platform::ShowMessageBox(this, NO_SYSTEM_INFO, MB_OK | MB_ICONINFORMATION);
+}
+
+void CSettingsDlg::OnCtlColor() {
+  // The dialog's own background.
+  QPalette palette = this->palette();
+  palette.setBrush(QPalette::Window, BlueBrush());
+  setPalette(palette);
+  setAutoFillBackground(true);
+  for (QObject* child : children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && !edit->isReadOnly()) {
+      continue;  // the editable fields keep the system's colours
+    }
+    if (qobject_cast<QLabel*>(widget) != nullptr ||
+        qobject_cast<QRadioButton*>(widget) != nullptr ||
+        qobject_cast<QPlainTextEdit*>(widget) != nullptr ||
+        qobject_cast<QLineEdit*>(widget) != nullptr) {
+      ColourStatic(widget);
+    }
+  }
+}
+
+std::string SettingsListing(const CConverterCore& conv) {
+  std::string listing = Format("Last update: %s\r\nCountry Name      Amount For 1 Euro\r\n",
+                               conv.m_strRateDate.c_str());
+  for (const CurrencyEntry& row : conv.m_currencies) {
+    listing += Format("%-15s %15.6f %s %s\r\n", row.m_strCountryName.c_str(), row.m_dRate,
+                      row.m_strCountry.c_str(), row.m_strCurrencyName.c_str());
+  }
+  return listing;
+}
+
+void OnSettings(CConverterStore& conv, QWidget* mainWindow) {
+  CSettingsDlg dlg(mainWindow);
+  dlg.m_strListing = SettingsListing(conv);
+  dlg.SetSettings(conv.m_settings);
+  dlg.DoModal();
+  if (dlg.GetSettings(conv.m_settings)) conv.SaveConfig();
+}
+
+}  // namespace tallimer

@@ -1,0 +1,68 @@
+// The settings dialog (template 166): the listing of every rate, the choice of
+// the rate source with its three locations and the web country, and a button
+// that starts the desktop's system information program; and the main window's
+// command that opens it (button 1137 and the right click).
+#pragma once
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "source_settings.h"
+#include "template_dialog.h"
+
+class QWidget;
+
+namespace tallimer {
+
+class CConverterCore;
+class CConverterStore;
+
+class CSettingsDlg : public CTemplateDialog {
+  Q_OBJECT
+
+ public:
+  explicit CSettingsDlg(QWidget* parent = nullptr);
+
+  void SetSettings(const SourceSettings& settings);
+  // Copies the working settings out after a confirmed Save; returns whether there was one.
+  bool GetSettings(SourceSettings& settings) const;
+
+  // Save (button 1143): asks, stores the fields and closes.
+  void OnSave();
+  // System Information (button 1147).
+  void OnSystemInfo();
+  // The dialog's colours: blue, with yellow texts; the editable fields keep the
+  // system's colours.
+  void OnCtlColor();
+
+  SourceSettings m_settings;     // working copy of the main window's settings
+  bool m_bSaved = false;         // the user confirmed Save
+  std::string m_strListing;      // edit 1121 (read-only)
+  std::string m_strSharedFile;   // edit 1140
+  std::string m_strIntranetUrl;  // edit 1141
+  std::string m_strInternetUrl;  // edit 1142
+  int m_nSource = 0;             // radio buttons 1144 to 1146: the RateSource minus 1
+  std::string m_strWebCountry;   // edit 1148
+
+ protected:
+  void DoDataExchange(bool bSaveAndValidate) override;
+};
+
+// A system information program of the Linux desktops, with its arguments.
+struct SystemInfoProgram {
+  QString program;
+  QStringList arguments;
+};
+// The programs OnSystemInfo tries, in order; the first that starts wins.
+const std::vector<SystemInfoProgram>& SystemInfoPrograms();
+
+// The listing of the settings dialog: the rates date, a header and one line per
+// row of the table (hidden rows and the euro included), each ending in CR LF.
+std::string SettingsListing(const CConverterCore& conv);
+
+// Button 1137 and the right click: shows the listing and the settings; a
+// confirmed Save replaces the window's settings and writes Euro.cfg at once.
+void OnSettings(CConverterStore& conv, QWidget* mainWindow);
+
+}  // namespace tallimer

@@ -1,0 +1,158 @@
+#include "http_page.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace tallimer {
+namespace {
+
+constexpr long HTTP_STATUS_OK = 200;
+constexpr long HTTP_STATUS_FOUND = 302;
+
+struct EasyDeleter {
+  void operator()(CURL* p) const { curl_easy_cleanup(p); }
+};
+struct UrlDeleter {
+  void operator()(CURLU* p) const { curl_url_cleanup(p); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* p) const { curl_slist_free_all(p); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+
+// The library's global set-up is not thread-safe on every build: do it once.
+void InitTransferLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool PartEquals(CURLU* url, CURLUPart part, const char* expected, bool bEmptyWanted) {
+  char* value = nullptr;
+  if (curl_url_get(url, part, &value, 0) != CURLUE_OK) return bEmptyWanted;
+  const bool bEqual = expected ? std::strcmp(value, expected) == 0 : value[0] == '\0';
+  curl_free(value);
+  return bEqual;
+}
+
+// The parsed URL when `text` is a plain http URL naming a host; null otherwise.
+// The library refuses blanks and control characters, so nothing of the URL can
+// turn into a further request line or header.
+UrlHandle ParseHttpUrl(const std::string& text) {
+  // The library is lenient about the slashes ("http:///Euro.htm" would name the
+  // host Euro.htm): the authority must follow exactly two of them.
+  static const char PREFIX[] = "http://";
+  constexpr std::size_t PREFIX_LENGTH = sizeof PREFIX - 1;
+  if (text.size() <= PREFIX_LENGTH || text.find('\0') != std::string::npos) return nullptr;
+  for (std::size_t i = 0; i < PREFIX_LENGTH; ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != PREFIX[i]) return nullptr;
+  }
+  if (text[PREFIX_LENGTH] == '/' || text[PREFIX_LENGTH] == '\\') return nullptr;
+  UrlHandle url(curl_url());
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    return nullptr;
+  }
+  if (!PartEquals(url.get(), CURLUPART_SCHEME, "http", false)) return nullptr;
+  if (PartEquals(url.get(), CURLUPART_HOST, nullptr, true)) return nullptr;
+  return url;
+}
+
+// The body as it arrives. Only the answer that will be delivered is kept, and
+// never more of it than the limit: a larger one stops the transfer.
+struct Download {
+  CURL* pEasy = nullptr;
+  std::size_t nLimit = 0;
+  std::size_t nReceived = 0;
+  bool bTooLarge = false;
+  std::string body;
+};
+
+std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* user) {
+  Download& download = *static_cast<Download*>(user);
+  const std::size_t n = size * count;
+  if (n > download.nLimit - download.nReceived) {
+    download.bTooLarge = true;
+    return 0;  // fails the transfer
+  }
+  download.nReceived += n;
+  long nStatus = 0;
+  curl_easy_getinfo(download.pEasy, CURLINFO_RESPONSE_CODE, &nStatus);
+  // The body of any other answer (an error page, an authentication challenge
+  // that is answered by a further request) is read and dropped.
+  if (nStatus == HTTP_STATUS_OK || nStatus == HTTP_STATUS_FOUND) download.body.append(data, n);
+  return n;
+}
+
+}  // namespace
+
+int CHttpPage::GetPage(const std::string& url, std::string& body) {
+  const UrlHandle parsed = ParseHttpUrl(url);
+  if (!parsed) return -1;
+
+  InitTransferLibrary();
+  const EasyHandle easy(curl_easy_init());
+  if (!easy) return CURLE_FAILED_INIT;
+  CURL* const h = easy.get();
+
+  // Exactly these two headers besides the Host header HTTP/1.1 needs; the header
+  // list replaces the library's own Accept, and no encoding is offered.
+  const HeaderList headers(curl_slist_append(nullptr, "Accept: text/*"));
+  if (!headers || !curl_slist_append(headers.get(), "User-Agent: CHttpPage")) {
+    return CURLE_OUT_OF_MEMORY;
+  }
+
+  Download download;
+  download.pEasy = h;
+  download.nLimit = m_limits.nMaxBodyBytes;
+
+  curl_easy_setopt(h, CURLOPT_CURLU, parsed.get());
+  // Plain HTTP for the request and for anything it could lead to; no redirect is
+  // followed anyway, the answer of a 302 being the result itself.
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  // No proxy is set here: the library then takes http_proxy, all_proxy and
+  // no_proxy from the environment, as other programs of the system do.
+
+  // Time-outs through the library's own clock, without signals: the program has
+  // other threads (sound).
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_limits.nConnectTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, m_limits.nStallTimeoutSec);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, m_limits.nTotalTimeoutMs);
+  // An announced length over the limit is refused before any of the body is read.
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(download.nLimit));
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBodyData);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+
+  // Credentials go out only when set, and only in answer to the server's
+  // challenge (never pre-emptively in clear on every request).
+  if (!m_strUser.empty() || !m_strPassword.empty()) {
+    curl_easy_setopt(h, CURLOPT_USERNAME, m_strUser.c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, m_strPassword.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+  }
+
+  const CURLcode result = curl_easy_perform(h);
+  if (download.bTooLarge) return CURLE_FILESIZE_EXCEEDED;
+  if (result != CURLE_OK) return static_cast<int>(result);
+
+  long nStatus = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &nStatus);
+  if (nStatus != HTTP_STATUS_OK && nStatus != HTTP_STATUS_FOUND) {
+    return nStatus > 0 ? static_cast<int>(nStatus) : static_cast<int>(CURLE_WEIRD_SERVER_REPLY);
+  }
+  body += download.body;
+  return 0;
+}
+
+}  // namespace tallimer

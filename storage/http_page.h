@@ -1,0 +1,36 @@
+// One HTTP GET of a page whose body is returned as text: the download of a rate
+// update. Plain http:// only, through the proxy that the environment names
+// (http_proxy, no_proxy), never following a redirect.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tallimer {
+
+// Bounds of one download. The window is blocked while a page is fetched, so a
+// server that does not answer must not hold it longer than these; tests shorten them.
+struct HttpLimits {
+  long nConnectTimeoutMs = 30000;  // to establish the connection (proxy included)
+  long nStallTimeoutSec = 30;      // without a single byte received, answer head included
+  long nTotalTimeoutMs = 120000;   // for the whole download, however slowly it trickles in
+  std::size_t nMaxBodyBytes = std::size_t{4} << 20;  // a larger answer is refused
+};
+
+class CHttpPage {
+ public:
+  // Credentials of the connection, sent only when set and only when the server asks.
+  std::string m_strUser;
+  std::string m_strPassword;
+  HttpLimits m_limits;
+
+  // Appends the body of the answer to `body` and returns 0 when the server answered
+  // 200 or 302 (a redirect is not followed: its own body is the result).
+  // Returns -1, without any network access, when `url` is not a plain http URL.
+  // Any other outcome leaves `body` as it was and returns a positive code: the
+  // HTTP status for an answer other than 200 and 302, otherwise the transfer
+  // library's error code (refused, reset, timed out, cut short, over the limit).
+  int GetPage(const std::string& url, std::string& body);
+};
+
+}  // namespace tallimer

@@ -1,0 +1,203 @@
+// Opening the window: what Euro.cfg and Euro.htm in the current directory
+// change, where the rates come from, the tooltips, and files that are missing
+// or corrupt.
+#include <QTest>
+#include <QTextEdit>
+#include <random>
+
+#include "window_fixture.h"
+
+namespace tallimer::test {
+namespace {
+
+using OpeningTest = WindowTest;
+
+constexpr int kFrf = 4, kDem = 12, kUsd = 17;
+
+std::string RateDateShown(CConverterDlg& dlg) {
+  return platform::ToAnsi(static_cast<QTextEdit*>(dlg.GetDlgItem(IDC_RATEDATE))->toPlainText());
+}
+
+TEST_F(OpeningTest, WithoutFilesTheBuiltInDefaultsHold) {
+  CConverterDlg& dlg = Open();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.m_nBackColor, 3);
+  EXPECT_EQ(dlg.m_nIndStart, 1);
+  EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
+  EXPECT_TRUE(static_cast<QAbstractButton*>(Control(IDC_ROUNDEDOFF))->isChecked());
+  EXPECT_EQ(platform::ToAnsi(dlg.windowTitle()), "Tallimer v3.0");
+  for (int k = 0; k < EURO_CURRENCIES; ++k) {
+    EXPECT_TRUE(Field(k)->isVisible()) << k;
+    EXPECT_TRUE(Field(k)->text().isEmpty()) << k;
+  }
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 0.94505);
+  EXPECT_TRUE(m_boxes.boxes.empty());
+  EXPECT_TRUE(m_dir.Names().empty()) << "nothing is written before the window closes";
+}
+
+TEST_F(OpeningTest, ToolTipsOfTheCommands) {
+  Open();
+  const std::pair<int, const char*> tips[] = {
+      {IDC_CLIPBOARD, "Save the current screen as an image in the Clipboard"},
+      {IDC_PRINT, "Open Wordpad in order to Print all computed values on your default printer"},
+      {IDC_BACKCOLOR, "Change the background color of the screen"},
+      {IDC_UPDATE, "To update the exchange values from your prefered file"},
+      {IDC_SETTINGS, "Display and edit the current settings"},
+      {IDC_ROUNDEDOFF, "Active or inactive the currencies rounding"},
+      {IDC_ROTATE, "Rotate the European currencies"},
+      {IDC_QUIT, "Are you sure to leave this application ?"},
+      {IDC_WEBSITE, "Go to the Vantorq Suisse Web Site"},
+      {IDC_FLAG_FIRST, "European(Euro)"},
+      {IDC_FLAG_FIRST + kDem, "Deutschland(Deutsche Mark)"},
+      {IDC_FLAG_FIRST + kFrf, "France(Franc fran\xE7" "ais)"},
+  };
+  for (const auto& [nId, tip] : tips) EXPECT_EQ(platform::ToAnsi(Control(nId)->toolTip()), tip);
+}
+
+TEST_F(OpeningTest, ToolTipsFollowEuroCfg) {
+  struct Case {
+    const char* cfg;
+    const char* webTip;
+    const char* frenchTip;
+  };
+  const Case cases[] = {
+      {"BGCOLOR=3\r\nWebCountry=France\r\n", "Go to the Vantorq France Web Site",
+       "France(Franc fran\xE7" "ais)"},
+      {"BGCOLOR=3\r\nFrancCFP=Y\r\n", "Go to the Vantorq Suisse Web Site", "France TOM(CFP)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cfg);
+    g_bFrancCFP = false;
+    WriteBytes("Euro.cfg", c.cfg);
+    Open();
+    EXPECT_EQ(platform::ToAnsi(Control(IDC_WEBSITE)->toolTip()), c.webTip);
+    EXPECT_EQ(platform::ToAnsi(Control(IDC_FLAG_FIRST + kFrf)->toolTip()), c.frenchTip);
+    EXPECT_EQ(platform::ToAnsi(Label(kFrf)->text()),
+              g_bFrancCFP ? "France TOM" : "France");
+  }
+}
+
+TEST_F(OpeningTest, EuroCfgSetsSchemeRingAndHiddenRows) {
+  WriteBytes("Euro.cfg", "BGCOLOR=1\r\nIndStart=5\r\nHide_20=1;\r\n");
+  CConverterDlg& dlg = Open(600, 420);
+  EXPECT_EQ(dlg.m_nBackColor, 1);
+  EXPECT_EQ(dlg.m_crBack, RGB(0, 0, 0));
+  EXPECT_EQ(static_cast<BitmapButton*>(Control(IDC_BACKCOLOR))->NormalImage(), IDB_COLOR_GREEN);
+  EXPECT_EQ(dlg.m_nIndStart, 5);
+  EXPECT_FALSE(Field(20)->isVisible());
+  EXPECT_EQ(Control(IDC_FLAG_FIRST + 20)->geometry().topLeft(), QPoint(484, 404));
+}
+
+// FileType 1: the rates come from the shared file while the window opens.
+TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
+  const std::string shared = m_dir.Path() + "/shared.htm";
+  WriteBytes(shared, "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n");
+  WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=1\r\nIntranetURL=" + shared + "\r\n");
+  WriteBytes("Euro.htm", "currencyDate='06/02/2001';\r\ncurrencyUSD=9.000000;\r\n");
+
+  CConverterDlg& dlg = Open();
+  EXPECT_TRUE(m_boxes.boxes.empty());
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 1.2345);
+  // A short date from the shared file is shown with the file's time below it.
+  const std::string shown = RateDateShown(dlg);
+  EXPECT_EQ(shown.substr(0, 11), "05/02/2001\n");
+  EXPECT_EQ(shown.size(), 19u) << shown;
+  EXPECT_NE(ReadBytes("Euro.htm").find("currencyUSD=1.234500;"), std::string::npos);
+  EXPECT_EQ(m_sounds.sounds, std::vector<int>{IDR_WAVE_DONE});
+
+  // The computation that follows pulls the date back unchanged.
+  QTest::keyClicks(Field(kUsd), "1");
+  EXPECT_EQ(RateDateShown(dlg), shown);
+  EXPECT_EQ(FieldText(0), "0.81");
+}
+
+TEST_F(OpeningTest, UnreachableSharedFileIsReportedAndTheWindowOpens) {
+  WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=1\r\nIntranetURL=/nonexistent/euro.htm\r\n");
+  CConverterDlg& dlg = Open();
+  ASSERT_EQ(m_boxes.boxes.size(), 1u);
+  EXPECT_EQ(m_boxes.boxes[0].text,
+            "The file '/nonexistent/euro.htm' is unreachable !\r\nContact your system "
+            "administrator");
+  EXPECT_EQ(m_boxes.boxes[0].caption, platform::ApplicationCaption());
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
+}
+
+// FileType 2 and 3: the local file is read; nothing is fetched, nothing asked.
+TEST_F(OpeningTest, WebSourcesReadTheLocalFile) {
+  for (const int fileType : {2, 3}) {
+    SCOPED_TRACE(fileType);
+    const std::string shared = m_dir.Path() + "/shared.htm";
+    WriteBytes(shared, "currencyDate='07/02/2001';\r\ncurrencyUSD=7.000000;\r\n");
+    WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=" + std::to_string(fileType) +
+                               "\r\nIntranetURL=" + shared + "\r\n");
+    WriteBytes("Euro.htm", "currencyDate='05/02/2001';\r\ncurrencyUSD=1.500000;\r\n");
+
+    CConverterDlg& dlg = Open();
+    EXPECT_EQ(dlg.m_settings.m_nFileType, fileType);
+    EXPECT_TRUE(m_boxes.boxes.empty());
+    EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 1.5);
+    EXPECT_EQ(RateDateShown(dlg), "05/02/2001");
+    // Typing pulls the controls: the date read from the file stays.
+    QTest::keyClicks(Field(kUsd), "3");
+    EXPECT_EQ(RateDateShown(dlg), "05/02/2001");
+    EXPECT_EQ(dlg.m_strRateDate, "05/02/2001");
+    EXPECT_EQ(FieldText(0), "2.00");
+    EXPECT_TRUE(m_sounds.sounds.empty());
+  }
+}
+
+TEST_F(OpeningTest, UpdateButtonAsksBeforeFetchingFromTheWeb) {
+  CConverterDlg& dlg = Open();
+  m_boxes.answers = {IDNO};
+  QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
+  ASSERT_EQ(m_boxes.boxes.size(), 1u);
+  EXPECT_EQ(m_boxes.boxes[0].text, "Do you want to refresh your exchange values from this Web site\r\n" +
+                                       dlg.m_settings.m_strInternetUrl + "Euro.htm");
+  EXPECT_TRUE(m_dir.Names().empty());
+}
+
+std::string Garbage(unsigned seed, size_t size) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+TEST_F(OpeningTest, CorruptFilesOpenWithTheBuiltInValues) {
+  struct Case {
+    const char* name;
+    std::string cfg, htm;
+  };
+  const std::string longDigits(2 * 1024 * 1024, '9');
+  const Case cases[] = {
+      {"binary garbage", Garbage(1, 64 * 1024), Garbage(2, 64 * 1024)},
+      {"garbage without line ends", std::string(3 * 1024 * 1024, '\xFF'),
+       std::string(3 * 1024 * 1024, '\0')},
+      {"huge lines", "BGCOLOR=" + longDigits + "\r\nIndStart=" + longDigits + "\r\nWebCountry=" +
+                         longDigits + "\r\n",
+       // An old date: the file is ignored, its huge rate too.
+       "currencyDate='" + std::string(longDigits.size(), '0') + "\r\ncurrencyUSD=" + longDigits +
+           "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("Euro.cfg", c.cfg);
+    WriteBytes("Euro.htm", c.htm);
+    CConverterDlg& dlg = Open(600, 420);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_GE(dlg.m_nBackColor, 1);
+    EXPECT_LE(dlg.m_nBackColor, 3);
+    EXPECT_GE(dlg.m_nIndStart, 1);
+    EXPECT_LE(dlg.m_nIndStart, 12);
+    EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
+    EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 0.94505);
+    EXPECT_EQ(TopLeft(Field(13)), QPoint(484, 46));
+    QTest::keyClicks(Field(kDem), "100");
+    EXPECT_EQ(FieldText(0), "51.13");
+    m_dlg.reset();
+  }
+}
+
+}  // namespace
+}  // namespace tallimer::test

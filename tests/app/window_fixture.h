@@ -1,0 +1,89 @@
+// The real main window on the offscreen platform, in a fresh current directory,
+// with message boxes answered from a script and sounds recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap_button.h"
+#include "converter_dlg.h"
+#include "message_box.h"
+#include "resource_ids.h"
+#include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
+#include "sound.h"
+#include "text_codec.h"
+#include "win_types.h"
+
+namespace tallimer::test {
+
+class SoundRecorder {
+ public:
+  SoundRecorder() {
+    platform::SetSoundHook([this](int nResource) { sounds.push_back(nResource); });
+  }
+  ~SoundRecorder() { platform::SetSoundHook({}); }
+  SoundRecorder(const SoundRecorder&) = delete;
+  SoundRecorder& operator=(const SoundRecorder&) = delete;
+
+  std::vector<int> sounds;
+};
+
+inline QPoint TopLeft(const QWidget* control) { return control->geometry().topLeft(); }
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // The CFP mode belongs to the whole program; Euro.cfg may turn it on.
+  WindowTest() { g_bFrancCFP = false; }
+  ~WindowTest() override {
+    m_dlg.reset();
+    g_bFrancCFP = false;
+  }
+
+  // Opens the window as the program does and gives it a client area of the
+  // given size (0 keeps the template's size).
+  CConverterDlg& Open(int width = 600, int height = 420) {
+    m_dlg = std::make_unique<CConverterDlg>();
+    m_dlg->show();
+    if (width > 0) m_dlg->resize(width, height);
+    Settle();
+    return *m_dlg;
+  }
+
+  // Lets the window handle what is pending (activation, a layout pass, paints).
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  CConverterDlg& Dlg() { return *m_dlg; }
+  QWidget* Control(int nId) { return m_dlg->GetDlgItem(nId); }
+  QLineEdit* Field(int k) { return static_cast<QLineEdit*>(Control(IDC_AMOUNT_FIRST + k)); }
+  BitmapButton* ComputeButton(int k) {
+    return static_cast<BitmapButton*>(Control(IDC_COMPUTE_FIRST + k));
+  }
+  QLabel* Label(int k) { return static_cast<QLabel*>(Control(IDC_LABEL_FIRST + k)); }
+  std::string FieldText(int k) { return platform::ToAnsi(Field(k)->text()); }
+  std::string Title() { return platform::ToAnsi(m_dlg->windowTitle()); }
+
+  // The window must be active for the keyboard focus to move.
+  void Activate() {
+    m_dlg->activateWindow();
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), m_dlg.get());
+  }
+
+  ScopedTempDir m_dir;  // first: the window reads and writes its files here
+  ScriptedBoxes m_boxes;
+  SoundRecorder m_sounds;
+  std::unique_ptr<CConverterDlg> m_dlg;
+};
+
+}  // namespace tallimer::test

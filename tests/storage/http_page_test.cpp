@@ -1,0 +1,278 @@
+// CHttpPage against a real HTTP server on 127.0.0.1 that records what it received.
+#include "http_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "http_test_server.h"
+
+namespace tallimer {
+namespace {
+
+using test::HttpTestServer;
+using Answer = HttpTestServer::Answer;
+
+const char RATE_FILE[] = "currencyDate='05/02/2001';\r\ncurrencyUSD=0.945050;\r\n";
+const char PREVIOUS[] = "text already there";
+
+// The lines of a request head, its final blank line excluded.
+std::vector<std::string> LinesOf(const std::string& head) {
+  std::vector<std::string> lines;
+  std::string::size_type start = 0;
+  for (std::string::size_type end; (end = head.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    if (end == start) break;
+    lines.push_back(head.substr(start, end - start));
+  }
+  return lines;
+}
+
+// A port on 127.0.0.1 where nothing listens (any more).
+int ClosedPort() {
+  HttpTestServer server({});
+  return server.Port();
+}
+
+class HttpPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m_env.ClearProxies(); }
+
+  // Short bounds, so that a stalled server fails the test quickly.
+  CHttpPage QuickPage() {
+    CHttpPage page;
+    page.m_limits.nConnectTimeoutMs = 5000;
+    page.m_limits.nStallTimeoutSec = 1;
+    page.m_limits.nTotalTimeoutMs = 20000;
+    return page;
+  }
+
+  test::ScopedEnvironment m_env;
+};
+
+TEST_F(HttpPageTest, SendsOneGetWithExactlyTheTwoHeadersAndTheHost) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)});
+  std::string body;
+  ASSERT_EQ(QuickPage().GetPage(server.Url("/euro/Euro.htm"), body), 0);
+
+  const std::vector<std::string> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const std::string& head = requests[0];
+  EXPECT_EQ(head.substr(head.size() - 4), "\r\n\r\n");
+  std::vector<std::string> lines = LinesOf(head);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "GET /euro/Euro.htm HTTP/1.1");
+  lines.erase(lines.begin());
+  std::sort(lines.begin(), lines.end());
+  const std::vector<std::string> expected = {"Accept: text/*",
+                                             "Host: 127.0.0.1:" + std::to_string(server.Port()),
+                                             "User-Agent: CHttpPage"};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(HttpPageTest, DeliversTheBodyOf200And302AppendedToTheText) {
+  const std::string page = "<html><body><p>currencyUSD=0.945050;</p></body></html>\n";
+  // The rate file in two chunks (28 and 23 bytes).
+  const std::string chunked =
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "1c\r\ncurrencyDate='05/02/2001';\r\n\r\n17\r\ncurrencyUSD=0.945050;\r\n\r\n0\r\n\r\n";
+  struct Case {
+    const char* name;
+    Answer answer;
+    std::string body;
+  } cases[] = {
+      {"rate file", HttpTestServer::Reply(200, "OK", RATE_FILE), RATE_FILE},
+      {"html page", HttpTestServer::Reply(200, "OK", page, "Content-Type: text/html\r\n"), page},
+      {"ended by the close",
+       HttpTestServer::Raw(std::string("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + RATE_FILE),
+       RATE_FILE},
+      {"chunked", HttpTestServer::Raw(chunked), RATE_FILE},
+      {"302 not followed",
+       HttpTestServer::Reply(302, "Found", RATE_FILE, "Location: /elsewhere/Euro.htm\r\n"),
+       RATE_FILE},
+      {"302 without a body", HttpTestServer::Reply(302, "Found", "", "Location: /x\r\n"), ""},
+      {"200 without a body", HttpTestServer::Reply(200, "OK", ""), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A second answer that a followed redirect would fetch.
+    HttpTestServer server({c.answer, HttpTestServer::Reply(200, "OK", "followed")});
+    std::string text = PREVIOUS;
+    EXPECT_EQ(QuickPage().GetPage(server.Url("/Euro.htm"), text), 0);
+    EXPECT_EQ(text, PREVIOUS + c.body);
+    EXPECT_EQ(server.Connections(), 1);
+  }
+}
+
+TEST_F(HttpPageTest, FailuresLeaveTheTextAndReturnNonZero) {
+  const std::string body(4000, 'x');
+  struct Case {
+    const char* name;
+    std::vector<Answer> script;
+    int nExpected;  // 0: any non-zero code
+  } cases[] = {
+      {"404", {HttpTestServer::Reply(404, "Not Found", "<html>missing</html>")}, 404},
+      {"500", {HttpTestServer::Reply(500, "Internal Server Error", "oops")}, 500},
+      {"301", {HttpTestServer::Reply(301, "Moved", RATE_FILE, "Location: /x\r\n")}, 301},
+      {"401 without credentials",
+       {HttpTestServer::Reply(401, "Unauthorized", RATE_FILE,
+                              "WWW-Authenticate: Basic realm=\"euro\"\r\n")},
+       401},
+      {"closed mid-body", {HttpTestServer::CloseMidBody(body, 1000)}, 0},
+      {"reset mid-body", {HttpTestServer::ResetMidBody(body, 1000)}, 0},
+      {"closed without an answer", {}, 0},
+      {"not HTTP", {HttpTestServer::Raw("currencyUSD=0.945050;\r\n")}, 0},
+      {"never answers", {HttpTestServer::NeverAnswer()}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server(c.script);
+    std::string text = PREVIOUS;
+    const int code = QuickPage().GetPage(server.Url("/Euro.htm"), text);
+    if (c.nExpected != 0) {
+      EXPECT_EQ(code, c.nExpected);
+    } else {
+      EXPECT_GT(code, 0);
+    }
+    EXPECT_EQ(text, PREVIOUS);
+    EXPECT_EQ(server.Connections(), 1);
+  }
+}
+
+TEST_F(HttpPageTest, RefusedConnectionIsAFailure) {
+  std::string text = PREVIOUS;
+  EXPECT_GT(QuickPage().GetPage("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", text), 0);
+  EXPECT_EQ(text, PREVIOUS);
+}
+
+TEST_F(HttpPageTest, RefusesEveryUrlButPlainHttpWithoutConnecting) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)});
+  const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
+  const std::string urls[] = {
+      "https://" + hostPort + "/Euro.htm",
+      "ftp://" + hostPort + "/Euro.htm",
+      "file:///etc/passwd",
+      "FILE:///etc/passwd",
+      "gopher://" + hostPort + "/",
+      "Euro.htm",
+      "/etc/passwd",
+      hostPort + "/Euro.htm",
+      "http://",
+      "http:///Euro.htm",
+      "http:/" + hostPort + "/Euro.htm",
+      "http:\\\\" + hostPort + "/Euro.htm",
+      "http://\\" + hostPort + "/Euro.htm",
+      "",
+      "http://" + hostPort + "/Euro.htm\r\nX-Injected: 1",
+      "http://" + hostPort + "/Euro.htm HTTP/1.0",
+      std::string("http://") + hostPort + std::string("/Euro.htm\0.txt", 13),
+  };
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    std::string text = PREVIOUS;
+    EXPECT_EQ(QuickPage().GetPage(url, text), -1);
+    EXPECT_EQ(text, PREVIOUS);
+  }
+  EXPECT_EQ(server.Connections(), 0);
+
+  // The scheme is case-insensitive: the same server is reached this way.
+  std::string text;
+  EXPECT_EQ(QuickPage().GetPage("HTTP://" + hostPort + "/Euro.htm", text), 0);
+  EXPECT_EQ(text, RATE_FILE);
+}
+
+TEST_F(HttpPageTest, RefusesABodyOverTheLimitWithoutReadingItWhole) {
+  constexpr std::size_t LIMIT = 1000;
+  struct Case {
+    std::size_t nBytes;
+    bool bAnnounced;
+    bool bAccepted;
+  } cases[] = {
+      {LIMIT, true, true},
+      {LIMIT, false, true},
+      {LIMIT + 1, true, false},
+      {LIMIT + 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.nBytes << (c.bAnnounced ? " announced" : " streamed"));
+    HttpTestServer server({HttpTestServer::Huge(c.nBytes, c.bAnnounced)});
+    CHttpPage page = QuickPage();
+    page.m_limits.nMaxBodyBytes = LIMIT;
+    std::string text = PREVIOUS;
+    const int code = page.GetPage(server.Url("/Euro.htm"), text);
+    if (c.bAccepted) {
+      EXPECT_EQ(code, 0);
+      EXPECT_EQ(text.size(), sizeof PREVIOUS - 1 + c.nBytes);
+    } else {
+      EXPECT_GT(code, 0);
+      EXPECT_EQ(text, PREVIOUS);
+    }
+  }
+
+  // A body far over the limit: the client stops reading, so the server cannot
+  // deliver it all.
+  constexpr std::size_t HUGE_BODY = std::size_t{256} << 20;
+  HttpTestServer server({HttpTestServer::Huge(HUGE_BODY, false)});
+  CHttpPage page = QuickPage();
+  page.m_limits.nMaxBodyBytes = std::size_t{1} << 20;
+  std::string text = PREVIOUS;
+  EXPECT_GT(page.GetPage(server.Url("/Euro.htm"), text), 0);
+  EXPECT_EQ(text, PREVIOUS);
+  server.Stop();
+  EXPECT_LT(server.BytesSent(), HUGE_BODY);
+}
+
+TEST_F(HttpPageTest, HonoursTheProxyOfTheEnvironment) {
+  // The test server acts as the proxy: a proxied request names the whole URL.
+  HttpTestServer proxy({HttpTestServer::Reply(200, "OK", RATE_FILE)});
+  m_env.Set("http_proxy", proxy.Url(""));
+  const std::string target = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/euro/Euro.htm";
+  std::string text;
+  ASSERT_EQ(QuickPage().GetPage(target, text), 0);
+  EXPECT_EQ(text, RATE_FILE);
+  const std::vector<std::string> requests = proxy.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const std::vector<std::string> lines = LinesOf(requests[0]);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "GET " + target + " HTTP/1.1");
+  for (const char* header : {"Accept: text/*", "User-Agent: CHttpPage"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), header), lines.end()) << header;
+  }
+}
+
+TEST_F(HttpPageTest, NoProxyListBypassesTheProxy) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)});
+  m_env.Set("http_proxy", "http://127.0.0.1:" + std::to_string(ClosedPort()));
+  m_env.Set("no_proxy", "127.0.0.1");
+  std::string text;
+  ASSERT_EQ(QuickPage().GetPage(server.Url("/Euro.htm"), text), 0);
+  EXPECT_EQ(text, RATE_FILE);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(LinesOf(server.Requests()[0]).at(0), "GET /Euro.htm HTTP/1.1");
+}
+
+TEST_F(HttpPageTest, CredentialsAreSentOnlyWhenSetAndWhenTheServerAsks) {
+  const std::string challenge = "WWW-Authenticate: Basic realm=\"euro\"\r\nConnection: close\r\n";
+  HttpTestServer server({HttpTestServer::Reply(401, "Unauthorized", "login", challenge),
+                         HttpTestServer::Reply(200, "OK", RATE_FILE)});
+  CHttpPage page = QuickPage();
+  page.m_strUser = "rates";
+  page.m_strPassword = "s3cret!";
+  std::string text;
+  ASSERT_EQ(page.GetPage(server.Url("/Euro.htm"), text), 0);
+  EXPECT_EQ(text, RATE_FILE);
+
+  const std::vector<std::string> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].find("Authorization"), std::string::npos) << requests[0];
+  // "rates:s3cret!" in base64.
+  EXPECT_NE(requests[1].find("\r\nAuthorization: Basic cmF0ZXM6czNjcmV0IQ==\r\n"),
+            std::string::npos)
+      << requests[1];
+}
+
+}  // namespace
+}  // namespace tallimer

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "converter_store.h"
+#include "cstring_util.h"
+#include "recording_window.h"
+#include "scoped_temp_dir.h"
+#include "text_file.h"
+
+namespace tallimer {
+namespace {
+
+using test::DataPath;
+using test::ReadBytes;
+using test::WriteBytes;
+using Store = test::Recorded<CConverterStore>;
+using namespace std::string_literals;
+
+// Table indexes of the rows the cases name.
+enum : int { EUR = 0, GRD = 1, FRF = 4, DEM = 12, GBP = 13, JPY = 16, USD = 17, CHF = 19 };
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return Format("%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
+
+// The floating rates of tests/data/Euro.htm, dated 05/02/2001.
+struct FixtureRate {
+  int index;
+  double rate;
+};
+const FixtureRate kFixtureRates[] = {{13, 0.612345}, {14, 7.4631}, {15, 9.0123}, {16, 123.456789},
+                                     {17, 1.05321},  {18, 1.6204}, {19, 1.4682}, {20, 1.9017},
+                                     {21, 2.2108},   {22, 8.2145}};
+
+class RateFileTest : public ::testing::Test {
+ protected:
+  RateFileTest() { store.BuildCurrencyTable(); }
+  double Rate(int k) const { return store.m_currencies[static_cast<size_t>(k)].m_dRate; }
+  double& RateOf(int k) { return store.m_currencies[static_cast<size_t>(k)].m_dRate; }
+  std::vector<double> Rates() const {
+    std::vector<double> rates;
+    for (const CurrencyEntry& row : store.m_currencies) rates.push_back(row.m_dRate);
+    return rates;
+  }
+
+  test::ScopedTempDir dir;
+  Store store;
+};
+
+// ------------------------------------------------------------------ SaveRates and LoadRates
+
+TEST_F(RateFileTest, SaveWritesTheDateAndEveryRowButTheEuro) {
+  for (const FixtureRate& r : kFixtureRates) RateOf(r.index) = r.rate;
+  const std::string before = Today();
+  store.SaveRates();
+  const std::string after = Today();
+  ASSERT_TRUE(store.m_strRateDate == before || store.m_strRateDate == after) << store.m_strRateDate;
+
+  // The fixture but for its date line.
+  std::string expected = ReadBytes(DataPath("Euro.htm"));
+  const std::string fixtureDate = "currencyDate='05/02/2001';\r\r\n";
+  ASSERT_EQ(expected.rfind(fixtureDate, 0), 0u);
+  expected.replace(0, fixtureDate.size(), "currencyDate='" + store.m_strRateDate + "';\r\r\n");
+  EXPECT_EQ(ReadBytes("Euro.htm"), expected);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Euro.htm"});
+  EXPECT_TRUE(store.boxes.empty());
+  EXPECT_EQ(store.pushes, 0) << "the caller pushes the date into the window";
+}
+
+TEST_F(RateFileTest, LoadReadsTheFixtureIncludingTheFixedRates) {
+  store.m_settings.m_strRateFile = DataPath("Euro.htm");
+  RateOf(DEM) = 2.0;  // restored from the file
+  store.LoadRates();
+  EXPECT_EQ(store.m_strRateDate, "05/02/2001");
+  for (const FixtureRate& r : kFixtureRates) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
+  EXPECT_EQ(Rate(DEM), 1.95583);
+  EXPECT_EQ(Rate(GRD), 340.75);
+  EXPECT_EQ(Rate(EUR), 1.0);
+}
+
+TEST_F(RateFileTest, SaveThenLoadRestoresEveryRateToSixDecimals) {
+  const double rates[] = {0.6297512345, 7.4593549, 1e-7,   108.0570549, 0.94505,
+                          1.41385,      1.5183,    1.6795, 2.1333,      1234567.891234567};
+  for (int k = 13; k <= 22; ++k) RateOf(k) = rates[k - 13];
+  RateOf(FRF) = 6.5;
+  store.SaveRates();
+
+  Store loaded;
+  loaded.BuildCurrencyTable();
+  loaded.LoadRates();
+  EXPECT_EQ(loaded.m_strRateDate, store.m_strRateDate);
+  for (int k = 1; k < EURO_CURRENCIES; ++k) {
+    EXPECT_EQ(Format("%.6f", loaded.m_currencies[static_cast<size_t>(k)].m_dRate),
+              Format("%.6f", Rate(k)))
+        << k;
+    EXPECT_NEAR(loaded.m_currencies[static_cast<size_t>(k)].m_dRate, Rate(k), 5e-7) << k;
+  }
+}
+
+TEST_F(RateFileTest, LoadComparesYearThenMonthThenDay) {
+  struct Case {
+    std::string shown;
+    std::string fileDate;
+    bool read;
+  };
+  const Case cases[] = {
+      {"04/01/2001", "03/01/2001", false},
+      {"04/01/2001", "04/01/2001", true},  // equal dates pass
+      {"04/01/2001", "05/02/2001", true},
+      {"04/01/2001", "01/02/2001", true},   // a later month, an earlier day
+      {"04/01/2001", "31/12/2000", false},  // an earlier year, a later month and day
+      {"31/12/2001", "01/01/2002", true},
+      {"01/01/2002", "31/12/2001", false},
+      {"04/01/2001\r\n10:20:30", "04/01/2001", true},  // a shown time is not compared
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown + " shown, file of " + c.fileDate);
+    Store loaded;
+    loaded.BuildCurrencyTable();
+    loaded.m_strRateDate = c.shown;
+    WriteBytes("Euro.htm", "currencyDate='" + c.fileDate + "';\r\r\ncurrencyUSD=1.5;\r\r\n");
+    loaded.LoadRates();
+    EXPECT_EQ(loaded.m_strRateDate, c.read ? c.fileDate : c.shown);
+    EXPECT_EQ(loaded.m_currencies[USD].m_dRate, c.read ? 1.5 : 0.94505);
+  }
+}
+
+TEST_F(RateFileTest, LoadNeedsEachKeyAtTheStartOfItsLine) {
+  struct Case {
+    const char* what;
+    std::string lines;  // after the date line, as in memory
+    double usd;
+    double eur;
+  };
+  const Case cases[] = {
+      {"at the start", "currencyUSD=1.5;", 1.5, 1.0},
+      {"after blanks", "  currencyUSD=1.5;", 0.94505, 1.0},
+      {"after other text", "<p>currencyUSD=1.5;</p>", 0.94505, 1.0},
+      {"a blank before the \"=\"", "currencyUSD =1.5;", 0.94505, 1.0},
+      {"an empty value", "currencyUSD=", 0.94505, 1.0},
+      {"a value that is no number", "currencyUSD=n/a;", 0.0, 1.0},
+      {"the euro", "currencyEUR=2;", 0.94505, 1.0},
+      {"below a blank line", "\r\ncurrencyUSD=1.5;", 0.94505, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store loaded;
+    loaded.BuildCurrencyTable();
+    CTextFile file;
+    file.SetText("currencyDate='04/01/2001';\r\n" + c.lines + "\r\n");
+    file.WriteFile("Euro.htm");
+    loaded.LoadRates();
+    EXPECT_EQ(loaded.m_currencies[USD].m_dRate, c.usd);
+    EXPECT_EQ(loaded.m_currencies[EUR].m_dRate, c.eur);
+  }
+}
+
+TEST_F(RateFileTest, LoadWithoutAUsableFileChangesNothing) {
+  const std::vector<double> built = Rates();
+  const std::string disks[] = {"", "currencyUSD=1.5;\r\r\n", "\032currencyDate='09/09/2009';"};
+  for (const std::string& disk : disks) {
+    SCOPED_TRACE(::testing::PrintToString(disk));
+    std::remove("Euro.htm");
+    if (!disk.empty()) WriteBytes("Euro.htm", disk);
+    store.LoadRates();
+    EXPECT_EQ(store.m_strRateDate, BUILTIN_RATE_DATE);
+    EXPECT_EQ(Rates(), built);
+  }
+}
+
+TEST_F(RateFileTest, LoadCutsTheDateByPosition) {
+  struct Case {
+    std::string value;
+    std::string date;
+  };
+  const Case cases[] = {
+      {"'05/02/2001';", "05/02/2001"},
+      {"'05/02/2001 12:00';", "05/02/2001"},
+      {"'05-02-2001'", "05/02/2001"},
+      {"'05/02/20011'", "05/02/2001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Store loaded;
+    WriteBytes("Euro.htm", "currencyDate=" + c.value + "\r\r\n");
+    loaded.LoadRates();
+    EXPECT_EQ(loaded.m_strRateDate, c.date);
+  }
+}
+
+// ------------------------------------------------------------------ ApplyRateText
+
+TEST_F(RateFileTest, ApplyTakesTheFirstRunOfDateCharacters) {
+  struct Case {
+    std::string text;
+    int fileType;
+    std::string date;
+  };
+  const std::string fileRecord = "currencyDate='05/02/2001';\r\ncurrencyUSD=1.1;\r\n";
+  const Case cases[] = {
+      {fileRecord, RATE_INTERNET_URL, "05/02/2001"},
+      {fileRecord, RATE_INTRANET_URL, "05/02/2001"},
+      {fileRecord, RATE_SHARED_FILE, "05/02/2001\r\n10:20:30"},        // 10 characters: two lines
+      {"x05/02/2001 1;", RATE_SHARED_FILE, "05/02/2001 1"},            // 12 characters: alone
+      {"x05/02/2001 ;", RATE_SHARED_FILE, "05/02/2001 \r\n10:20:30"},  // 11
+      {"<b>12:00 - 05/02/2001</b>", RATE_INTERNET_URL, "12:00 - 05/02/2001"},
+      {"Rates of 05/02/2001", RATE_INTERNET_URL, " "},  // the blank counts
+      {"no date at all", RATE_INTERNET_URL, " "},
+      {"nodate", RATE_INTERNET_URL, ""},
+      {"nodate", RATE_SHARED_FILE, "\r\n10:20:30"},
+      {"\0"
+       "1/2/3\0"s,
+       RATE_INTERNET_URL, "1/2/3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text) + " from source " + std::to_string(c.fileType));
+    Store applied;
+    applied.m_settings.m_nFileType = c.fileType;
+    applied.m_strFileTime = "10:20:30";
+    applied.ApplyRateText(c.text);
+    EXPECT_EQ(applied.m_strRateDate, c.date);
+  }
+}
+
+TEST_F(RateFileTest, ApplyFindsAKeyAnywhereButAtTheVeryStart) {
+  struct Case {
+    std::string text;
+    double usd;
+  };
+  const double old = 0.94505;
+  const Case cases[] = {
+      {"xcurrencyUSD=1.05;", 1.05},
+      {"<td>currencyUSD=1.05;</td>", 1.05},
+      {"currencyUSD=1.05;", old},                 // a key at position 0 is ignored ...
+      {"currencyUSD=1.05; currencyUSD=2;", old},  // ... and so are its repetitions
+      {"x currencyUSD = 1.05;", 0.0},             // the blank starts a run that "=" ends
+      {"xcurrencyUSD=-1.05;", -1.05},
+      {"xcurrencyUSD='1.05'", 0.0},  // the quote starts the run
+      {"xcurrencyUSD=1,05;", 1.0},
+      {"xcurrencyUSD=\r\n1.05;", 1.05},  // CR LF lies outside the range and is skipped
+      {"xcurrencyUSD=abc7.5x", 7.5},     // so are letters before the number
+      {"xcurrencyUSD=1.05e3;", 1.05},    // a letter ends the run
+      {"xcurrencyUSD", 0.0},             // no run at all
+      {"xcurrencyusd=1.05;", old},       // keys are case-sensitive
+      {"xcurrencyUS=1.05;", old},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    Store applied;
+    applied.BuildCurrencyTable();
+    applied.ApplyRateText(c.text);
+    EXPECT_EQ(applied.m_currencies[USD].m_dRate, c.usd);
+  }
+}
+
+TEST_F(RateFileTest, ApplyLeavesTheFixedRowsAndRowsWithoutCode) {
+  const std::vector<double> built = Rates();
+  store.m_currencies[CHF].m_strIso = "";  // "currency" alone is no key
+  store.ApplyRateText(
+      "<html>currencyEUR=2; currencyDEM=2; currencyFRF=7; currencyGRD=1; currency=5;"
+      " currencyGBP=0.7; currencyJPY=130</html>");
+  std::vector<double> expected = built;
+  expected[GBP] = 0.7;
+  expected[JPY] = 130;
+  EXPECT_EQ(Rates(), expected);
+}
+
+TEST_F(RateFileTest, ApplyOfTheFixtureTextTakesTheFloatingRatesOnly) {
+  CTextFile file;
+  file.ReadFile(DataPath("Euro.htm"));
+  ASSERT_FALSE(file.m_strText.empty());
+  RateOf(DEM) = 2.0;
+  store.ApplyRateText(file.m_strText);
+  EXPECT_EQ(store.m_strRateDate, "05/02/2001");
+  for (const FixtureRate& r : kFixtureRates) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
+  EXPECT_EQ(Rate(DEM), 2.0);
+}
+
+TEST_F(RateFileTest, AnEmptyTextChangesNothing) {
+  const std::vector<double> built = Rates();
+  store.m_settings.m_nFileType = RATE_SHARED_FILE;
+  store.m_strFileTime = "10:20:30";
+  store.ApplyRateText("");
+  EXPECT_EQ(store.m_strRateDate, BUILTIN_RATE_DATE);
+  EXPECT_EQ(Rates(), built);
+}
+
+TEST_F(RateFileTest, RunsAreCutAtFortyNineCharacters) {
+  const std::string dateRun(10000, '1');
+  store.m_settings.m_nFileType = RATE_SHARED_FILE;
+  store.ApplyRateText("currencyDate='" + dateRun + "';\r\ncurrencyUSD=" + std::string(10000, '9') +
+                      ";\r\ncurrencyGBP=0." + std::string(60, '0') + "1;");
+  EXPECT_EQ(store.m_strRateDate, std::string(49, '1'));
+  EXPECT_EQ(Rate(USD), 1e49);  // 49 nines
+  EXPECT_EQ(Rate(GBP), 0.0);   // the 1 lies beyond the 49th character
+}
+
+}  // namespace
+}  // namespace tallimer

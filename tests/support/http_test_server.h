@@ -1,0 +1,105 @@
+// A small HTTP server for tests: it listens on 127.0.0.1 on a free port, serves one
+// connection at a time from a script of answers (one answer per connection, in
+// order), and records the raw request head of every connection it accepted. It
+// never connects anywhere itself. Every wait is bounded: the destructor stops it
+// within a fraction of a second whatever the client does.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tallimer::test {
+
+class HttpTestServer {
+ public:
+  struct Answer {
+    enum class Kind {
+      kSend,         // send `bytes`, then close the connection
+      kNeverAnswer,  // read the request and answer nothing until the client leaves
+      kReset,        // send `bytes`, then reset the connection
+      kStream,       // send `bytes`, then `nStreamBytes` more of filler, then close
+    };
+    Kind kind = Kind::kSend;
+    std::string bytes;
+    std::size_t nStreamBytes = 0;
+  };
+
+  // A complete answer with its Content-Length; `headers` are further header
+  // lines, each ending in CR LF.
+  static Answer Reply(int nStatus, const std::string& reason, const std::string& body,
+                      const std::string& headers = std::string());
+  // An answer sent as given (status line, headers, body): without a Content-Length
+  // the body ends where the server closes the connection.
+  static Answer Raw(const std::string& bytes);
+  static Answer NeverAnswer();
+  // Announces `body` whole but sends only its first `nSent` bytes, then closes.
+  static Answer CloseMidBody(const std::string& body, std::size_t nSent);
+  // Announces `body` whole, sends its first `nSent` bytes, then resets the connection.
+  static Answer ResetMidBody(const std::string& body, std::size_t nSent);
+  // A 200 answer of `nBytes` bytes of filler, its length announced or not.
+  static Answer Huge(std::size_t nBytes, bool bAnnounceLength);
+
+  explicit HttpTestServer(std::vector<Answer> script);
+  ~HttpTestServer();
+  HttpTestServer(const HttpTestServer&) = delete;
+  HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+  // Stops serving and waits for the server's thread; the destructor does it too.
+  void Stop();
+
+  int Port() const { return m_nPort; }
+  // "http://127.0.0.1:<port>" followed by `path`.
+  std::string Url(const std::string& path = "/") const;
+
+  // The raw request heads received so far, up to and including the blank line.
+  std::vector<std::string> Requests() const;
+  int Connections() const { return m_nConnections.load(); }
+  // Bytes of answers written into connections so far.
+  std::size_t BytesSent() const { return m_nBytesSent.load(); }
+
+ private:
+  void Run();
+  void Serve(int fd, const Answer* pAnswer);
+  std::string ReadRequestHead(int fd);
+  bool SendAll(int fd, const char* data, std::size_t n);
+  bool WaitFor(int fd, short events);
+
+  std::vector<Answer> m_script;
+  int m_listenFd = -1;
+  int m_nPort = 0;
+  std::atomic<bool> m_bStop{false};
+  std::atomic<int> m_nConnections{0};
+  std::atomic<std::size_t> m_nBytesSent{0};
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_requests;
+  std::thread m_thread;
+};
+
+// Sets and unsets environment variables for one test and restores them after it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment() = default;
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  void Set(const char* name, const std::string& value);
+  void Unset(const char* name);
+  // No proxy variable at all, so that requests to the test server go straight to it.
+  void ClearProxies();
+
+ private:
+  void Remember(const char* name);
+  struct Saved {
+    std::string name;
+    bool bWasSet;
+    std::string value;
+  };
+  std::vector<Saved> m_saved;
+};
+
+}  // namespace tallimer::test

@@ -1,0 +1,78 @@
+// Helpers of the tests of dialogs: a recorder for the launcher, and a way to
+// drive a dialog while a command runs it modally.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "launcher.h"
+
+namespace tallimer::test {
+
+// Records the programs the code tries to start; `results` answers them by name,
+// `otherwise` any other.
+class RecordedLaunches {
+ public:
+  struct Call {
+    QString program;
+    QStringList arguments;
+  };
+  RecordedLaunches() {
+    m_previous = platform::SetLaunchHook([this](const QString& program, const QStringList& args) {
+      calls.push_back({program, args});
+      for (const auto& [name, result] : results) {
+        if (name == program) return result;
+      }
+      return otherwise;
+    });
+  }
+  ~RecordedLaunches() { platform::SetLaunchHook(m_previous); }
+  RecordedLaunches(const RecordedLaunches&) = delete;
+  RecordedLaunches& operator=(const RecordedLaunches&) = delete;
+
+  std::vector<std::pair<QString, platform::LaunchResult>> results;
+  platform::LaunchResult otherwise = platform::LaunchResult::NotFound;
+  std::vector<Call> calls;
+
+ private:
+  platform::LaunchHook m_previous;
+};
+
+// Calls `run`, which opens a dialog of class Dlg modally, and plays `script` on
+// that dialog once its modal loop runs. A dialog the script leaves open is
+// cancelled (and the test fails), so that no test can hang. Returns whether a
+// dialog was opened.
+template <class Dlg>
+bool DriveModal(const std::function<void()>& run, const std::function<void(Dlg&)>& script) {
+  bool opened = false;
+  QTimer timer;  // destroyed with this frame: never fires in a later test
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dlg = qobject_cast<Dlg*>(modal);
+    if (dlg == nullptr) {
+      ADD_FAILURE() << "no dialog of the expected class is open";
+      if (auto* other = qobject_cast<QDialog*>(modal)) other->reject();
+      return;
+    }
+    opened = true;
+    script(*dlg);
+    if (dlg->isVisible()) {
+      ADD_FAILURE() << "the script left the dialog open";
+      dlg->reject();
+    }
+  });
+  timer.start(0);
+  run();
+  return opened;
+}
+
+}  // namespace tallimer::test
