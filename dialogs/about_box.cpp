@@ -22,63 +22,54 @@ namespace {
 
 constexpr unsigned SC_MASK = 0xFFF0;  // the low four bits of a system command are the system's
 
-// A static text of the template at its rectangle in dialog units.
-void PlaceText(QLabel* label, const platform::DialogUnits& units, const char* text, int x, int y,
-               int width, int height) {
+// A left-aligned text of the template.
+template <class Label>
+Label* Text(Label* label, const char* text) {
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setText(platform::FromAnsi(text));
-  label->setGeometry(units.Rect(x, y, width, height));
+  return label;
 }
 
 }  // namespace
 
 CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
-    : QDialog(parent), m_linkWeb(this), m_linkAuthor(this), m_linkDesigner(this) {
-  // Template 100.
-  setFont(platform::DialogFont());
-  const platform::DialogUnits units(font());
-  setWindowTitle(QStringLiteral("About the Tallimer"));
-  setFixedSize(units.X(262), units.Y(100));
+    : CTemplateDialog(parent, platform::DialogFont(), "About the Tallimer", 262, 100),
+      m_linkWeb(this),
+      m_linkAuthor(this),
+      m_linkDesigner(this) {
+  Place(Text(new QLabel, "Tallimer version 3.0"), IDC_STATIC, 6, 2, 138, 8);
+  Place(Text(new QLabel, ABOUT_NOTICE_LINE1), IDC_STATIC, 6, 14, 143, 8);
+  Place(Text(new QLabel, ABOUT_NOTICE_LINE2), IDC_STATIC, 6, 25, 135, 8);
+  Place(Text(new QLabel, "Windows implementation made by"), IDC_STATIC, 6, 36, 185, 8);
+  Place(Text(&m_linkAuthor, ABOUT_AUTHOR_MAIL), IDC_ABOUT_AUTHOR, 6, 48, 97, 8);
+  Place(Text(new QLabel, "Original design of the Web version of the Tallimer made by"), IDC_STATIC,
+        6, 59, 213, 8);
+  Place(Text(&m_linkDesigner, ABOUT_DESIGNER_MAIL), IDC_ABOUT_DESIGNER, 6, 70, 101, 8);
+  Place(Text(&m_linkWeb, ABOUT_PAGE_SHOWN), IDC_ABOUT_WEB, 6, 82, 174, 8);
 
-  PlaceText(new QLabel(this), units, "Tallimer version 3.0", 6, 2, 138, 8);
-  PlaceText(new QLabel(this), units, ABOUT_NOTICE_LINE1, 6, 14, 143, 8);
-  PlaceText(new QLabel(this), units, ABOUT_NOTICE_LINE2, 6, 25, 135, 8);
-  PlaceText(new QLabel(this), units, "Windows implementation made by", 6, 36, 185, 8);
-  PlaceText(&m_linkAuthor, units, ABOUT_AUTHOR_MAIL, 6, 48, 97, 8);
-  PlaceText(new QLabel(this), units, "Original design of the Web version of the Tallimer made by",
-            6, 59, 213, 8);
-  PlaceText(&m_linkDesigner, units, ABOUT_DESIGNER_MAIL, 6, 70, 101, 8);
-  PlaceText(&m_linkWeb, units, ABOUT_PAGE_SHOWN, 6, 82, 174, 8);
-  m_linkAuthor.setObjectName(QString::number(IDC_ABOUT_AUTHOR));
-  m_linkDesigner.setObjectName(QString::number(IDC_ABOUT_DESIGNER));
-  m_linkWeb.setObjectName(QString::number(IDC_ABOUT_WEB));
-
-  // The logo static takes the size of its bitmap.
-  auto* logo = new QLabel(this);
-  logo->setObjectName(QString::number(IDB_LOGO));
+  // A bitmap static takes the size of its bitmap.
+  auto* logo = Place(new QLabel, IDC_STATIC, 190, 0, 68, 26);
   const QSize logoSize = res::BitmapSize(IDB_LOGO);
-  logo->setGeometry(QRect(QPoint(units.X(190), units.Y(0)),
-                          logoSize.isEmpty() ? units.Rect(0, 0, 68, 26).size() : logoSize));
+  if (!logoSize.isEmpty()) logo->resize(logoSize);
   logo->setPixmap(res::Bitmap(IDB_LOGO, devicePixelRatioF()));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QString::number(IDOK));
-  ok->setGeometry(units.Rect(226, 82, 32, 14));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  DoDataExchange();
-  OnInitDialog();
+  auto* ok = Place(new QPushButton(QStringLiteral("OK")), IDOK, 226, 82, 32, 14);
+  SetDefaultId(IDOK);
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
 }
 
-void CAboutBoxDlg::DoDataExchange() {
+void CAboutBoxDlg::DoDataExchange(bool /*bSaveAndValidate*/) {
+  // The links are bound once, in the order of the template's exchange.
+  if (m_bLinksBound) return;
+  m_bLinksBound = true;
   m_linkWeb.PreSubclassWindow();
   m_linkAuthor.PreSubclassWindow();
   m_linkDesigner.PreSubclassWindow();
 }
 
 bool CAboutBoxDlg::OnInitDialog() {
+  CTemplateDialog::OnInitDialog();
   m_linkAuthor.SetTarget(std::string("mailto:") + ABOUT_AUTHOR_MAIL + "?Subject=Tallimer");
   m_linkDesigner.SetTarget(std::string("mailto:") + ABOUT_DESIGNER_MAIL + "?Subject=Tallimer");
   m_linkWeb.SetTarget(ABOUT_PAGE_TARGET);
@@ -87,7 +78,7 @@ bool CAboutBoxDlg::OnInitDialog() {
 
 void OpenAboutBox(QWidget* owner) {
   CAboutBoxDlg dialog(owner);
-  dialog.exec();
+  dialog.DoModal();
 }
 
 bool HandleSysCommand(unsigned nID, QWidget* owner) {

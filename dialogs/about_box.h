@@ -1,11 +1,10 @@
-// The About box: the product, its version, the maker's notice and logo, and
-// three links, to the two authors by mail and to the product's web page.
+// The About box (template 100): the product, its version, the maker's notice
+// and logo, and three links, to the two authors by mail and to the product's
+// web page.
 #pragma once
 
-#include <QDialog>
-#include <string>
-
 #include "link_static.h"
+#include "template_dialog.h"
 
 namespace tallimer {
 
@@ -17,21 +16,28 @@ extern const char* const ABOUT_NOTICE_LINE2;
 extern const char* const ABOUT_PAGE_SHOWN;   // the page's address as the box shows it
 extern const char* const ABOUT_PAGE_TARGET;  // the address its link opens
 
-class CAboutBoxDlg : public QDialog {
+class CAboutBoxDlg : public CTemplateDialog {
+  Q_OBJECT
+
  public:
-  // Built on template 100 over `parent`, the main window.
+  // Over `parent`, the main window.
   explicit CAboutBoxDlg(QWidget* parent = nullptr);
 
-  CLinkStatic m_linkWeb;       // static 1136
-  CLinkStatic m_linkAuthor;    // static 1134
-  CLinkStatic m_linkDesigner;  // static 1135
+  // Binds the links, then gives them their targets.
+  bool OnInitDialog() override;
+
+  CLinkStatic m_linkWeb;       // text 1136
+  CLinkStatic m_linkAuthor;    // text 1134
+  CLinkStatic m_linkDesigner;  // text 1135
+
+ protected:
+  void DoDataExchange(bool bSaveAndValidate) override;
 
  private:
-  void DoDataExchange();
-  bool OnInitDialog();
+  bool m_bLinksBound = false;
 };
 
-// Runs the About box modally over `owner`; for the system menu's entry and a
+// Runs the About box modally over `owner`: for the system menu's entry and a
 // double click on the main window's own surface.
 void OpenAboutBox(QWidget* owner);
 

@@ -8,14 +8,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <string>
 
 #include "dialog_units.h"
-#include "output_hooks.h"
+#include "modal_script.h"
 #include "resource_ids.h"
 #include "resources.h"
+#include "scripted_boxes.h"
+#include "scripted_mime_database.h"
 #include "text_codec.h"
 
 namespace tallimer {
@@ -31,8 +32,14 @@ QStringList TextsOf(const QDialog& dialog) {
   return texts;
 }
 
+// The box as its modal run shows it.
+class OpenedAboutBox : public CAboutBoxDlg {
+ public:
+  OpenedAboutBox() { OnInitDialog(); }
+};
+
 TEST(AboutBoxTest, TemplateTextsLogoAndButton) {
-  CAboutBoxDlg dialog;
+  OpenedAboutBox dialog;
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About the Tallimer"));
   const platform::DialogUnits units(platform::DialogFont());
   EXPECT_EQ(dialog.size(), QSize(units.X(262), units.Y(100)));
@@ -44,24 +51,39 @@ TEST(AboutBoxTest, TemplateTextsLogoAndButton) {
     EXPECT_TRUE(texts.contains(platform::FromAnsi(text))) << text;
   }
 
-  const auto* logo = dialog.findChild<QLabel*>(QString::number(IDB_LOGO));
+  const QLabel* logo = nullptr;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull()) logo = label;
+  }
   ASSERT_NE(logo, nullptr);
-  EXPECT_FALSE(logo->pixmap().isNull());
   EXPECT_EQ(logo->size(), res::BitmapSize(IDB_LOGO));
   EXPECT_EQ(logo->pos(), QPoint(units.X(190), 0));
 
-  auto* ok = dialog.findChild<QPushButton*>(QString::number(IDOK));
+  auto* ok = dialog.ItemAs<QPushButton>(IDOK);
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-  EXPECT_TRUE(ok->isDefault());
   EXPECT_EQ(ok->geometry(), units.Rect(226, 82, 32, 14));
-  dialog.show();
-  ok->click();
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(AboutBoxTest, OkAndEnterCloseIt) {
+  for (const bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter);
+    QWidget mainWindow;
+    EXPECT_TRUE(test::DriveModal<CAboutBoxDlg>([&] { OpenAboutBox(&mainWindow); },
+                                               [&](CAboutBoxDlg& dialog) {
+                                                 EXPECT_EQ(dialog.parentWidget(), &mainWindow);
+                                                 if (byEnter) {
+                                                   QTest::keyClick(&dialog, Qt::Key_Return);
+                                                 } else {
+                                                   dialog.ItemAs<QPushButton>(IDOK)->click();
+                                                 }
+                                                 EXPECT_EQ(dialog.result(), IDOK);
+                                               }));
+  }
 }
 
 TEST(AboutBoxTest, MailLinksShowTheAddressAndOpenAMailWithTheSubject) {
-  CAboutBoxDlg dialog;
+  OpenedAboutBox dialog;
   for (const CLinkStatic* link : {&dialog.m_linkAuthor, &dialog.m_linkDesigner}) {
     const std::string address = platform::ToAnsi(link->text());
     EXPECT_EQ(link->Target(), "mailto:" + address + "?Subject=Tallimer");
@@ -78,7 +100,7 @@ TEST(AboutBoxTest, MailLinksShowTheAddressAndOpenAMailWithTheSubject) {
 }
 
 TEST(AboutBoxTest, PageLinkShowsThePageAndOpensItsFolder) {
-  CAboutBoxDlg dialog;
+  OpenedAboutBox dialog;
   const std::string shown = platform::ToAnsi(dialog.m_linkWeb.text());
   const std::string target = dialog.m_linkWeb.Target();
   EXPECT_TRUE(EndsWith(shown, "/tools/tallimer/default.htm")) << shown;
@@ -94,8 +116,9 @@ TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
   test::RecordedLaunches launches;
   test::ScriptedMimeDatabase mime;
   mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+  launches.otherwise = platform::LaunchResult::Started;
   {
-    CAboutBoxDlg dialog;
+    OpenedAboutBox dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(&dialog.m_linkWeb, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -104,23 +127,9 @@ TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
               QStringList{QString::fromStdString(dialog.m_linkWeb.Target())});
     EXPECT_TRUE(dialog.m_linkWeb.IsVisited());
   }
-  CAboutBoxDlg again;
+  OpenedAboutBox again;
   EXPECT_FALSE(again.m_linkWeb.IsVisited());
   EXPECT_TRUE(boxes.boxes.empty());
-}
-
-// Runs `command` and tells whether it opened the About box, which is closed at once.
-bool OpensAboutBox(const std::function<void()>& command) {
-  bool opened = false;
-  QTimer::singleShot(0, [&opened] {
-    QWidget* modal = QApplication::activeModalWidget();
-    opened = dynamic_cast<CAboutBoxDlg*>(modal) != nullptr;
-    if (modal != nullptr) modal->close();
-  });
-  command();
-  // A timer that found no box is spent here.
-  QCoreApplication::processEvents();
-  return opened;
 }
 
 TEST(AboutBoxTest, SystemCommandsOpenItOnlyForTheAboutEntry) {
@@ -138,22 +147,12 @@ TEST(AboutBoxTest, SystemCommandsOpenItOnlyForTheAboutEntry) {
         Case{static_cast<unsigned>(IDM_ABOUTBOX) + 0x10u, false}}) {
     SCOPED_TRACE(c.id);
     bool handled = false;
-    EXPECT_EQ(OpensAboutBox([&] { handled = HandleSysCommand(c.id, &mainWindow); }), c.about);
+    const bool opened =
+        test::DriveModal<CAboutBoxDlg>([&] { handled = HandleSysCommand(c.id, &mainWindow); },
+                                       [](CAboutBoxDlg& dialog) { dialog.reject(); });
+    EXPECT_EQ(opened, c.about);
     EXPECT_EQ(handled, c.about);
   }
-}
-
-TEST(AboutBoxTest, OpenedOverTheMainWindow) {
-  QWidget mainWindow;
-  QWidget* parent = nullptr;
-  QTimer::singleShot(0, [&parent] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    parent = modal->parentWidget();
-    modal->close();
-  });
-  OpenAboutBox(&mainWindow);
-  EXPECT_EQ(parent, &mainWindow);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "dialog_units.h"
-#include "output_hooks.h"
+#include "modal_script.h"
 #include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
+#include "scripted_mime_database.h"
 #include "text_codec.h"
 
 namespace tallimer {
@@ -39,6 +41,7 @@ class LinkTest : public ::testing::Test {
     dialog->setPalette(colors);
     dialog->setAutoFillBackground(true);
     link = new CLinkStatic(dialog.get());
+    launches.otherwise = platform::LaunchResult::Started;
   }
 
   // The control as a dialog template places it, then attached.
@@ -240,7 +243,7 @@ TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
     mime.defaults[QStringLiteral("x-scheme-handler/mailto")] = QString::fromLatin1(c.schemeHandler);
   }
   if (c.htmlHandler) mime.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
-  launches.results[QStringLiteral("xdg-open")] = c.opener;
+  launches.results.push_back({QStringLiteral("xdg-open"), c.opener});
 
   const std::string target = "mailto:desktop.author@vantorq.example?Subject=Tallimer";
   Attach(QStringLiteral("desktop.author@vantorq.example"), QRect(10, 10, 300, 20));
@@ -302,7 +305,8 @@ TEST_F(LinkTest, FailedHtmlApplicationGivesItsOwnCode) {
   QDir(QString::fromStdString(data.Path())).mkpath(QStringLiteral("applications"));
   test::WriteBytes(data.Path() + "/applications/web.desktop",
                    "[Desktop Entry]\nExec=/opt/web/browser %u\n");
-  launches.results[QStringLiteral("/opt/web/browser")] = platform::LaunchResult::PermissionDenied;
+  launches.results.push_back(
+      {QStringLiteral("/opt/web/browser"), platform::LaunchResult::PermissionDenied});
   const int code = CLinkStatic::OpenTarget("http://www.vantorq.example/");
   qunsetenv("XDG_DATA_HOME");
   EXPECT_EQ(code, CLinkStatic::ERROR_ACCESS);

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "converter_store.h"
-#include "output_hooks.h"
+#include "modal_script.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
 #include "text_file.h"
 
 namespace tallimer {
@@ -189,7 +190,7 @@ TEST_F(PrintResultsTest, ReportThatCannotBeWrittenIsNotOpened) {
 }
 
 TEST_F(PrintResultsTest, NoApplicationForTextFilesShowsNothing) {
-  launches.results[QStringLiteral("xdg-open")] = platform::LaunchResult::NotFound;
+  launches.results.push_back({QStringLiteral("xdg-open"), platform::LaunchResult::NotFound});
   conv.Type(kEuro, "1234.56");
   Print();
   EXPECT_EQ(boxes.boxes.size(), 1u);

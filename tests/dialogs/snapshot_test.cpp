@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "converter_store.h"
-#include "output_hooks.h"
 #include "recording_window.h"
+#include "scripted_boxes.h"
 
 namespace tallimer {
 namespace {

@@ -6,9 +6,11 @@
 #include <QDir>
 
 #include "converter_store.h"
-#include "output_hooks.h"
+#include "modal_script.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
+#include "scripted_mime_database.h"
 
 namespace tallimer {
 namespace {
