@@ -4,25 +4,13 @@
 #include <string>
 
 #include "converter_core.h"
-#include "converter_window.h"
+#include "null_window.h"
 
 namespace {
 
 using namespace tallimer;
 
-// A window that keeps nothing: only the engine is measured.
-class NullWindow : public IConverterWindow {
- public:
-  void UpdateData(bool) override {}
-  void SetComputeImages(int, int, int, int) override {}
-  void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string&, unsigned, const std::string&) override { return IDYES; }
-  void PlaySound(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void ApplyBackColor() override {}
-  void InvalidateWindow() override {}
-};
+using bench::NullWindow;
 
 void BM_ComputeFromTypedAmount(benchmark::State& state) {
   NullWindow window;

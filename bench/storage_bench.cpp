@@ -10,36 +10,27 @@
 #include <string>
 
 #include "converter_store.h"
-#include "converter_window.h"
+#include "null_window.h"
 #include "text_file.h"
 
 namespace {
 
 using namespace tallimer;
 
-class NullWindow : public IConverterWindow {
- public:
-  void UpdateData(bool) override {}
-  void SetComputeImages(int, int, int, int) override {}
-  void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string&, unsigned, const std::string&) override { return IDYES; }
-  void PlaySound(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void ApplyBackColor() override {}
-  void InvalidateWindow() override {}
-};
+using bench::NullWindow;
 
-// A temporary folder for the whole run, removed at exit.
+// A temporary folder for the whole run, removed at exit. The name is never
+// destroyed, so that the exit handler can still read it.
 const std::string& Folder() {
-  static const std::string folder = [] {
+  static const std::string* const folder = [] {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tallimer-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return pattern;
+    return new std::string(pattern);
   }();
-  return folder;
+  static const int removed = std::atexit([] { std::filesystem::remove_all(*folder); });
+  static_cast<void>(removed);
+  return *folder;
 }
 
 // Filler lines of `megabytes` MB on disk, then the keys the readers look for.

@@ -122,8 +122,8 @@ int CHttpPage::GetPage(const std::string& url, std::string& body) {
   // No proxy is set here: the library then takes http_proxy, all_proxy and
   // no_proxy from the environment, as other programs of the system do.
 
-  // Time-outs through the library's own clock, without signals: the program has
-  // other threads (sound).
+  // Time-outs through the library's own clock, without signals: those are unsafe
+  // in a program with threads.
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_limits.nConnectTimeoutMs);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);

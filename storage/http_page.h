@@ -12,7 +12,7 @@ namespace tallimer {
 // server that does not answer must not hold it longer than these; tests shorten them.
 struct HttpLimits {
   long nConnectTimeoutMs = 30000;  // to establish the connection (proxy included)
-  long nStallTimeoutSec = 30;      // without a single byte received, answer head included
+  long nStallTimeoutSec = 30;      // while less than a byte a second arrives, head included
   long nTotalTimeoutMs = 120000;   // for the whole download, however slowly it trickles in
   std::size_t nMaxBodyBytes = std::size_t{4} << 20;  // a larger answer is refused
 };

@@ -107,7 +107,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 // Creates a new, empty file beside `target` for the next contents; -1 on failure.
 int CreateTemporary(const std::string& target, std::string& tempPath) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++);
+    tempPath =
+        target + "." + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++) + ".tmp";
     const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,20 +41,62 @@ std::vector<int> HiddenRows(const CConverterStore& store) {
   return rows;
 }
 
-// The settings of tests/data/Euro.cfg.
-void SetFixtureValues(CConverterStore& store) {
-  store.m_nBackColor = 2;
-  store.m_nIndStart = 7;
-  store.m_settings.m_nFileType = RATE_INTRANET_URL;
-  store.m_settings.m_strSharedFile = "/srv/share/tallimer/euro.htm";
-  store.m_settings.m_strInternetUrl = "http://www.vantorq.example/tools/Tallimer/";
-  store.m_settings.m_strIntranetUrl = "http://euro.intranet.example/euro/";
-  store.m_settings.m_strWebCountry =
-      "Espa\xF1"
-      "a";
-  for (const int k : {12, 15, 22}) store.m_currencies[static_cast<size_t>(k)].m_bHidden = true;
-  g_bFrancCFP = true;
+// Everything Euro.cfg keeps.
+struct Settings {
+  int backColor;
+  int indStart;
+  int fileType;
+  std::string sharedFile;
+  std::string intranetUrl;
+  std::string internetUrl;
+  std::string webCountry;
+  std::vector<int> hidden;
+  bool francCfp;
+
+  bool operator==(const Settings& o) const {
+    return backColor == o.backColor && indStart == o.indStart && fileType == o.fileType &&
+           sharedFile == o.sharedFile && intranetUrl == o.intranetUrl &&
+           internetUrl == o.internetUrl && webCountry == o.webCountry && hidden == o.hidden &&
+           francCfp == o.francCfp;
+  }
+  friend void PrintTo(const Settings& s, std::ostream* os) {
+    *os << "{colour " << s.backColor << ", ring " << s.indStart << ", source " << s.fileType
+        << ", shared " << s.sharedFile << ", intranet " << s.intranetUrl << ", internet "
+        << s.internetUrl << ", country " << s.webCountry << ", hidden "
+        << ::testing::PrintToString(s.hidden) << ", CFP " << s.francCfp << "}";
+  }
+};
+
+Settings StoredSettings(const CConverterStore& store) {
+  const SourceSettings& source = store.m_settings;
+  return {store.m_nBackColor,     store.m_nIndStart,       source.m_nFileType,
+          source.m_strSharedFile, source.m_strIntranetUrl, source.m_strInternetUrl,
+          source.m_strWebCountry, HiddenRows(store),       g_bFrancCFP};
 }
+
+void ApplySettings(const Settings& s, CConverterStore& store) {
+  store.m_nBackColor = s.backColor;
+  store.m_nIndStart = s.indStart;
+  store.m_settings.m_nFileType = s.fileType;
+  store.m_settings.m_strSharedFile = s.sharedFile;
+  store.m_settings.m_strIntranetUrl = s.intranetUrl;
+  store.m_settings.m_strInternetUrl = s.internetUrl;
+  store.m_settings.m_strWebCountry = s.webCountry;
+  for (CurrencyEntry& row : store.m_currencies) row.m_bHidden = false;
+  for (const int k : s.hidden) store.m_currencies[static_cast<size_t>(k)].m_bHidden = true;
+  g_bFrancCFP = s.francCfp;
+}
+
+// The settings of tests/data/Euro.cfg.
+const Settings kFixture = {2,
+                           7,
+                           RATE_INTRANET_URL,
+                           "/srv/share/tallimer/euro.htm",
+                           "http://euro.intranet.example/euro/",
+                           "http://www.vantorq.example/tools/Tallimer/",
+                           "Espa\361a",
+                           {12, 15, 22},
+                           true};
 
 class ConfigTest : public ::testing::Test {
  protected:
@@ -71,7 +115,7 @@ class ConfigTest : public ::testing::Test {
 };
 
 TEST_F(ConfigTest, SaveWritesEveryLineInItsOrder) {
-  SetFixtureValues(store);
+  ApplySettings(kFixture, store);
   store.m_currencies[5].m_bHidden = true;  // outside 12 to 22: not stored
   store.SaveConfig();
   EXPECT_EQ(ReadBytes("Euro.cfg"), ReadBytes(DataPath("Euro.cfg")));
@@ -83,60 +127,47 @@ TEST_F(ConfigTest, LoadReadsEveryLine) {
   store.m_settings.m_strConfigFile = DataPath("Euro.cfg");
   store.m_currencies[13].m_bHidden = true;  // shown again: the file does not hide it
   store.LoadConfig();
-  EXPECT_EQ(store.m_nBackColor, 2);
-  EXPECT_EQ(store.m_nIndStart, 7);
-  EXPECT_EQ(store.m_settings.m_nFileType, RATE_INTRANET_URL);
   // IntranetURL holds the shared file, SharedFile the intranet URL.
-  EXPECT_EQ(store.m_settings.m_strSharedFile, "/srv/share/tallimer/euro.htm");
-  EXPECT_EQ(store.m_settings.m_strIntranetUrl, "http://euro.intranet.example/euro/");
-  EXPECT_EQ(store.m_settings.m_strInternetUrl, "http://www.vantorq.example/tools/Tallimer/");
-  EXPECT_EQ(store.m_settings.m_strWebCountry,
-            "Espa\xF1"
-            "a");
-  EXPECT_EQ(HiddenRows(store), (std::vector<int>{12, 15, 22}));
-  EXPECT_TRUE(g_bFrancCFP);
+  EXPECT_EQ(StoredSettings(store), kFixture);
   EXPECT_EQ(store.backColorApplied, 1);
   EXPECT_EQ(store.invalidations, 0);
 }
 
 TEST_F(ConfigTest, SaveThenLoadGivesTheSameSettings) {
-  store.m_nBackColor = 1;
-  store.m_nIndStart = 13;
-  store.m_settings.m_nFileType = RATE_SHARED_FILE;
-  store.m_settings.m_strSharedFile = "m:\\tallimer\\euro.htm";
-  store.m_settings.m_strIntranetUrl = "http://10.1.2.3:8080/euro/";
-  store.m_settings.m_strInternetUrl = "http://rates.example/x/";
-  store.m_settings.m_strWebCountry = "France";
-  for (int k = 12; k <= 22; k += 2) store.m_currencies[static_cast<size_t>(k)].m_bHidden = true;
-  store.SaveConfig();
-
-  Store loaded;
-  loaded.LoadConfig();
-  EXPECT_EQ(loaded.m_nBackColor, 1);
-  EXPECT_EQ(loaded.m_nIndStart, 13);
-  EXPECT_EQ(loaded.m_settings.m_nFileType, RATE_SHARED_FILE);
-  EXPECT_EQ(loaded.m_settings.m_strSharedFile, store.m_settings.m_strSharedFile);
-  EXPECT_EQ(loaded.m_settings.m_strIntranetUrl, store.m_settings.m_strIntranetUrl);
-  EXPECT_EQ(loaded.m_settings.m_strInternetUrl, store.m_settings.m_strInternetUrl);
-  EXPECT_EQ(loaded.m_settings.m_strWebCountry, "France");
-  EXPECT_EQ(HiddenRows(loaded), HiddenRows(store));
-  EXPECT_FALSE(g_bFrancCFP);
+  const Settings cases[] = {
+      kFixture,
+      {1,
+       13,
+       RATE_SHARED_FILE,
+       "m:\\tallimer\\euro.htm",
+       "http://10.1.2.3:8080/euro/",
+       "http://rates.example/x/",
+       "France",
+       {12, 14, 16, 18, 20, 22},
+       false},
+      {3, 0, RATE_INTERNET_URL, "s", "i", "w", "c", {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, true},
+  };
+  for (const Settings& saved : cases) {
+    SCOPED_TRACE(::testing::PrintToString(saved));
+    ApplySettings(saved, store);
+    store.SaveConfig();
+    g_bFrancCFP = false;
+    Store loaded;
+    loaded.LoadConfig();
+    EXPECT_EQ(StoredSettings(loaded), saved);
+  }
 }
 
 TEST_F(ConfigTest, WithoutAFileTheDefaultsStayAndClosingCreatesIt) {
+  const Settings defaults = {
+      3, 0, RATE_INTERNET_URL, "", DEFAULT_INTRANET_URL, DEFAULT_INTERNET_URL, "Suisse", {}, false};
   const std::string disks[] = {"", "\032BGCOLOR=2\r\r\n"};  // missing, then empty as read
   for (const std::string& disk : disks) {
     SCOPED_TRACE(::testing::PrintToString(disk));
     Store fresh;
     if (!disk.empty()) WriteBytes("Euro.cfg", disk);
     fresh.LoadConfig();
-    EXPECT_EQ(fresh.m_nBackColor, 3);
-    EXPECT_EQ(fresh.m_nIndStart, 0);
-    EXPECT_EQ(fresh.m_settings.m_nFileType, RATE_INTERNET_URL);
-    EXPECT_EQ(fresh.m_settings.m_strSharedFile, "");
-    EXPECT_EQ(fresh.m_settings.m_strWebCountry, "Suisse");
-    EXPECT_TRUE(HiddenRows(fresh).empty());
-    EXPECT_FALSE(g_bFrancCFP);
+    EXPECT_EQ(StoredSettings(fresh), defaults);
     EXPECT_EQ(fresh.backColorApplied, 0);
   }
   std::remove("Euro.cfg");
@@ -362,7 +393,8 @@ TEST_F(ConfigTest, AKillBetweenTheWriteAndTheRenameLeavesTheOldFile) {
   // What the kill left behind is the complete new file under a temporary name.
   const std::vector<std::string> temporaries = TemporaryNames(dir);
   ASSERT_EQ(temporaries.size(), 1u);
-  EXPECT_EQ(temporaries[0].rfind("Euro.cfg.tmp-", 0), 0u) << temporaries[0];
+  EXPECT_EQ(temporaries[0].rfind("Euro.cfg.", 0), 0u) << temporaries[0];
+  EXPECT_EQ(temporaries[0].substr(temporaries[0].size() - 4), ".tmp") << temporaries[0];
   store.SaveConfig();
   EXPECT_EQ(ReadBytes(temporaries[0]), ReadBytes("Euro.cfg"));
   EXPECT_NE(ReadBytes("Euro.cfg"), old);

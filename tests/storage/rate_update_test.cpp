@@ -28,7 +28,7 @@ using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
 using Rates = std::array<double, EURO_CURRENCIES>;
 
-enum : int { EUR = 0, FRF = 4, DEM = 12, GBP = 13, USD = 17, HKD = 22 };
+enum : int { DEM = 12, GBP = 13, USD = 17, HKD = 22 };
 
 // The local rate file before the update, as the Windows program stores it.
 const char LOCAL_FILE[] = "currencyDate='04/01/2001';\r\r\ncurrencyUSD=0.945050;\r\r\n";

@@ -1,0 +1,24 @@
+// A window that keeps nothing, so that a benchmark measures only the logic.
+#pragma once
+
+#include <string>
+
+#include "converter_window.h"
+#include "win_types.h"
+
+namespace tallimer::bench {
+
+class NullWindow : public IConverterWindow {
+ public:
+  void UpdateData(bool) override {}
+  void SetComputeImages(int, int, int, int) override {}
+  void SetTitle(const std::string&) override {}
+  int MessageBox(const std::string&, unsigned, const std::string&) override { return IDYES; }
+  void PlaySound(int) override {}
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  void ApplyBackColor() override {}
+  void InvalidateWindow() override {}
+};
+
+}  // namespace tallimer::bench
