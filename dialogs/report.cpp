@@ -50,7 +50,6 @@ void PrintResults(CConverterStore& conv, QWidget* mainWindow) {
   // The texts on screen are the ones reported.
   conv.Window().UpdateData(true);
 
-  CTextFile report;
   std::string text = Format("Tallimer v3.0 Output\nComputed currency : %s\n",
                             conv.m_currencies[static_cast<size_t>(source)].m_strIso.c_str());
   text += "Date of exchange values : " + conv.m_strRateDate + "\n";
@@ -69,6 +68,7 @@ void PrintResults(CConverterStore& conv, QWidget* mainWindow) {
   localtime_r(&now, &local);
   text += ReportTimeLine(local);
 
+  CTextFile report;
   report.SetText(text);
   // A report that could not be written is not opened: the file on disk would be
   // an earlier one, with other values.
