@@ -1,0 +1,267 @@
+#include "link_static.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "cstring_util.h"
+#include "launcher.h"
+#include "message_box.h"
+#include "text_codec.h"
+
+namespace tallimer {
+
+namespace {
+
+COLORREF ToColorRef(const QColor& color) {
+  return RGB(static_cast<unsigned>(color.red()), static_cast<unsigned>(color.green()),
+             static_cast<unsigned>(color.blue()));
+}
+
+int CodeOf(platform::LaunchResult result) {
+  switch (result) {
+    case platform::LaunchResult::Started: return CLinkStatic::OPEN_SUCCEEDED;
+    case platform::LaunchResult::PermissionDenied: return CLinkStatic::ERROR_ACCESS;
+    case platform::LaunchResult::NotFound:
+    case platform::LaunchResult::Failed: break;
+  }
+  return CLinkStatic::ERROR_NOT_FOUND;
+}
+
+// The scheme of an address such as "http://..." or "mailto:...", lower case;
+// empty for a text that does not start with one.
+QString SchemeOf(const QString& target) {
+  const qsizetype colon = target.indexOf(QLatin1Char(':'));
+  if (colon < 1) return QString();
+  for (qsizetype i = 0; i < colon; ++i) {
+    const QChar c = target[i];
+    const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                        (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+                       c == QLatin1Char('-') || c == QLatin1Char('.');
+    if (!letter && (i == 0 || !other)) return QString();
+  }
+  return target.left(colon).toLower();
+}
+
+// The desktop's own open: its default application for the address.
+int ShellOpen(const QString& target) {
+  const QString scheme = SchemeOf(target);
+  if (!scheme.isEmpty()) {
+    // The opener starts its application in the background and cannot tell us
+    // that it found none, so ask the desktop first.
+    bool answered = false;
+    const QString application =
+        platform::DefaultApplication(QStringLiteral("x-scheme-handler/") + scheme, &answered);
+    if (answered && application.isEmpty()) return CLinkStatic::ERROR_NO_ASSOC;
+  }
+  return CodeOf(platform::OpenWithDesktop(target));
+}
+
+}  // namespace
+
+CLinkStatic::CLinkStatic(QWidget* parent)
+    : QLabel(parent),
+      m_clrHover(ToColorRef(QApplication::palette().color(QPalette::Active, QPalette::Light))) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CLinkStatic::SetTarget(const std::string& target) {
+  m_strTarget = target;
+  if (!m_bPrepared) return;
+  FitToText();
+  setToolTip(platform::FromAnsi(m_strTarget));
+}
+
+void CLinkStatic::MarkVisited(bool bVisited) {
+  m_bVisited = bVisited ? 1 : 0;
+  if (!m_bPrepared) return;
+  ApplyColor();
+  update();
+}
+
+void CLinkStatic::PreSubclassWindow() {
+  // Mouse moves reach the control without a button held, as a notifying static's do.
+  setMouseTracking(true);
+  if (m_strTarget.empty()) m_strTarget = platform::ToAnsi(text());
+  if (text().isEmpty()) setText(platform::FromAnsi(m_strTarget));
+
+  m_fontLink = font();
+  m_fontLink.setUnderline(m_bUnderline != 0);
+  setFont(m_fontLink);
+
+  m_bPrepared = true;
+  FitToText();
+  LoadHandCursor();
+  setToolTip(platform::FromAnsi(m_strTarget));
+  ApplyColor();
+}
+
+void CLinkStatic::FitToText() {
+  if (!m_bPrepared || m_bAutoSize == 0) return;
+  const QRect frame = geometry();
+  int left = frame.x();
+  int top = frame.y();
+  int right = frame.x() + frame.width();
+  int bottom = frame.y() + frame.height();
+
+  const QFontMetrics metrics(m_fontLink);
+  const int cx = metrics.horizontalAdvance(text());
+  const int cy = metrics.height();
+
+  // Halving truncates towards zero: an odd difference leaves the control one
+  // pixel wider when it shrinks and one pixel narrower when it grows.
+  const Qt::Alignment align = alignment();
+  if (align & Qt::AlignVCenter) {
+    const int d = (bottom - top) - cy;
+    top += d / 2;
+    bottom -= d / 2;
+  } else {
+    bottom = top + cy;
+  }
+  if (align & Qt::AlignHCenter) {
+    const int d = (right - left) - cx;
+    left += d / 2;
+    right -= d / 2;
+  } else if (align & Qt::AlignRight) {
+    left = right - cx;
+  } else {
+    right = left + cx;
+  }
+  setGeometry(left, top, right - left, bottom - top);
+}
+
+int CLinkStatic::OpenTarget(const std::string& target) {
+  const QString address = platform::FromAnsi(target);
+  const int result = ShellOpen(address);
+  if (result > 32) return result;
+
+  // The application registered for HTML pages, started on the address.
+  const QStringList command = platform::ApplicationCommand(
+      platform::DefaultApplication(QStringLiteral("text/html")), address);
+  if (command.isEmpty()) return result;
+  return CodeOf(platform::Launch(command.front(), command.mid(1)));
+}
+
+std::string CLinkStatic::OpenErrorText(int nCode) {
+  switch (nCode) {
+    case 0: return "The operating system is out\nof memory or resources.";
+    case 2: return "The specified file was not found.";
+    case 3: return "The specified path was not found.";
+    case 5: return "The operating system denied\naccess to the specified file.";
+    case 8: return "There was not enough memory to complete the operation.";
+    case 11: return "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+    case 26: return "A sharing violation occurred. ";
+    case 27: return "The filename association is\nincomplete or invalid.";
+    case 28: return "The DDE transaction could not\nbe completed because the request timed out.";
+    case 29: return "The DDE transaction failed.";
+    case 30:
+      return "The DDE transaction could not\nbe completed because other DDE transactions\n"
+             "were being processed.";
+    case 31: return "There is no application associated\nwith the given filename extension.";
+    case 32: return "The specified dynamic-link library was not found.";
+    default: return Format("Unknown Error (%d) occurred.", nCode);
+  }
+}
+
+void CLinkStatic::ShowOpenError(int nCode, QWidget* owner) {
+  platform::ShowMessageBox(owner, "Unable to open hyperlink:\n\n" + OpenErrorText(nCode),
+                           MB_OK | MB_ICONEXCLAMATION);
+}
+
+COLORREF CLinkStatic::TextColor() const {
+  if (m_bHover) return m_clrHover;
+  if (m_bVisited) return m_clrVisited;
+  return m_clrNormal;
+}
+
+void CLinkStatic::mouseMoveEvent(QMouseEvent* event) {
+  QLabel::mouseMoveEvent(event);
+  const bool inside = rect().contains(event->position().toPoint());
+  if (m_bHover) {
+    if (!inside) EndHover();
+    return;
+  }
+  // While the mouse is held elsewhere a move may arrive from outside.
+  if (!inside) return;
+  m_bHover = 1;
+  ApplyColor();
+  repaint();
+  // Held, so that the move that leaves the control is seen.
+  grabMouse();
+}
+
+void CLinkStatic::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  m_bPressed = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+}
+
+void CLinkStatic::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  const bool clicked = m_bPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+  m_bPressed = false;
+  if (clicked) OnClicked();
+}
+
+void CLinkStatic::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  if (m_bHover) EndHover();
+}
+
+void CLinkStatic::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  if (m_bHover) {
+    EndHover();
+  } else {
+    update();
+  }
+}
+
+void CLinkStatic::hideEvent(QHideEvent* event) {
+  // A dialog closed from the keyboard must not leave the mouse held.
+  if (m_bHover) EndHover();
+  QLabel::hideEvent(event);
+}
+
+void CLinkStatic::OnClicked() {
+  // Let go of the mouse first: the browser, or the message box below, needs it.
+  EndHover();
+  const int result = OpenTarget(m_strTarget);
+  if (result > 32) {
+    MarkVisited(true);
+    return;
+  }
+  m_bVisited = 0;
+  ApplyColor();
+  update();
+  QApplication::beep();
+  ShowOpenError(result, window());
+}
+
+void CLinkStatic::LoadHandCursor() {
+  if (m_bHandCursor) return;
+  m_hHandCursor = QCursor(Qt::PointingHandCursor);
+  m_bHandCursor = true;
+  setCursor(m_hHandCursor);
+}
+
+void CLinkStatic::EndHover() {
+  m_bHover = 0;
+  if (QWidget::mouseGrabber() == this) releaseMouse();
+  ApplyColor();
+  if (isVisible()) repaint();
+}
+
+void CLinkStatic::ApplyColor() {
+  const COLORREF color = TextColor();
+  QPalette colors = palette();
+  colors.setColor(QPalette::WindowText,
+                  QColor(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
+                         static_cast<int>(GetBValue(color))));
+  setPalette(colors);
+}
+
+}  // namespace tallimer

@@ -1,0 +1,83 @@
+// A static text that acts as a hyperlink: underlined, in a link colour that
+// changes while the mouse is over it and once it has been opened, with a hand
+// cursor and a tooltip naming its target. A click opens the target (a web address
+// or a "mailto:" address) with the desktop's default application, falling back
+// to the registered HTML application, and explains a failure in a message box.
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QLabel>
+#include <string>
+
+#include "win_types.h"
+
+namespace tallimer {
+
+class CLinkStatic : public QLabel {
+ public:
+  // The result OpenTarget gives for a target that was handed over; results of
+  // 32 or below are the error codes ShowOpenError explains.
+  static constexpr int OPEN_SUCCEEDED = 42;
+  static constexpr int ERROR_NOT_FOUND = 2;  // the opener cannot be started
+  static constexpr int ERROR_ACCESS = 5;     // the opener may not be run
+  static constexpr int ERROR_NO_ASSOC = 31;  // no application for the target
+
+  // A left-aligned text at the top of its rectangle, as a dialog's static text.
+  explicit CLinkStatic(QWidget* parent = nullptr);
+
+  void SetTarget(const std::string& target);  // Windows-1252
+  const std::string& Target() const { return m_strTarget; }
+  void MarkVisited(bool bVisited);
+
+  // Prepares the control once the dialog has given it its text, font,
+  // alignment and rectangle.
+  void PreSubclassWindow();
+  // Resizes the control to its text, keeping the edge or centre its alignment names.
+  void FitToText();
+
+  // Hands `target` to the desktop's default application for it, else to the
+  // registered HTML application; OPEN_SUCCEEDED or an error code.
+  static int OpenTarget(const std::string& target);
+  // "Unable to open hyperlink:" and the text of the code, in a message box over `owner`.
+  static void ShowOpenError(int nCode, QWidget* owner = nullptr);
+  // The text explaining an error code.
+  static std::string OpenErrorText(int nCode);
+
+  // The colour the text is drawn in now.
+  COLORREF TextColor() const;
+  bool IsHovered() const { return m_bHover != 0; }
+  bool IsVisited() const { return m_bVisited != 0; }
+
+  COLORREF m_clrNormal = RGB(0, 0, 238);
+  COLORREF m_clrVisited = RGB(85, 26, 139);
+  COLORREF m_clrHover;  // the 3D highlight colour of the desktop's palette
+  int m_bUnderline = 1;
+  int m_bAutoSize = 1;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void OnClicked();
+  void LoadHandCursor();
+  // Leaves the hover state: the mouse goes back to whoever is under it.
+  void EndHover();
+  void ApplyColor();
+
+  int m_bHover = 0;
+  int m_bVisited = 0;
+  bool m_bPressed = false;
+  bool m_bPrepared = false;
+  std::string m_strTarget;
+  QFont m_fontLink;
+  bool m_bHandCursor = false;
+  QCursor m_hHandCursor;
+};
+
+}  // namespace tallimer

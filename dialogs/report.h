@@ -1,0 +1,22 @@
+// The print command: the current conversion as a plain-text report in
+// results.txt, handed to the desktop's application for text files, from which
+// the user prints.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace tallimer {
+
+class CConverterStore;
+
+extern const char* const RESULTS_FILE;  // "results.txt", in the current directory
+
+// Button 1130: asks, writes the report and opens it. Message boxes go over `mainWindow`.
+void PrintResults(CConverterStore& conv, QWidget* mainWindow);
+
+// The report's last line for the given local time, with its line feed.
+std::string ReportTimeLine(const struct tm& local);
+
+}  // namespace tallimer

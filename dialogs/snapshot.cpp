@@ -1,0 +1,135 @@
+#include "snapshot.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include "converter_store.h"
+#include "message_box.h"
+
+namespace tallimer {
+
+namespace {
+
+const QString IMAGE_FORMAT = QStringLiteral("application/x-qt-image");
+const QString PNG_FORMAT = QStringLiteral("image/png");
+
+}  // namespace
+
+// The snapshot as the clipboard holds it: nothing but a promise until a program
+// asks, then a fresh copy of the picture for each request. Once the window has
+// gone it answers from the copy the window left it.
+class SnapshotMimeData : public QMimeData {
+ public:
+  explicit SnapshotMimeData(CScreenSnapshot* owner) : m_pOwner(owner) {}
+
+  void Keep(const QImage& picture) {
+    m_kept = picture;
+    m_pOwner = nullptr;
+  }
+
+  QStringList formats() const override { return {IMAGE_FORMAT, PNG_FORMAT}; }
+  bool hasFormat(const QString& mimeType) const override {
+    return mimeType == IMAGE_FORMAT || mimeType == PNG_FORMAT;
+  }
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+    Q_UNUSED(type);
+    if (!hasFormat(mimeType)) return QVariant();
+    const QImage picture = m_pOwner != nullptr ? m_pOwner->OnRenderFormat(CF_BITMAP) : m_kept;
+    if (picture.isNull()) return QVariant();
+    if (mimeType == IMAGE_FORMAT) return picture;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+  }
+
+ private:
+  CScreenSnapshot* m_pOwner;
+  QImage m_kept;
+};
+
+CScreenSnapshot::CScreenSnapshot(QWidget* mainWindow) : m_pWindow(mainWindow) {}
+
+CScreenSnapshot::~CScreenSnapshot() { OnRenderAllFormats(); }
+
+void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
+  if (platform::ShowMessageBox(m_pWindow,
+                               "Do you want to put a copy of the screen in the Clipboard ?",
+                               MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // A failed capture keeps the previous picture and the clipboard as they were.
+    const QPixmap picture = clipboard != nullptr ? Capture() : QPixmap();
+    if (!picture.isNull()) {
+      m_bmpSnapshot = picture;
+      auto* offered = new SnapshotMimeData(this);
+      m_pOffered = offered;
+      // The clipboard owns the data from here on and deletes the one it replaces.
+      clipboard->setMimeData(offered);
+    }
+  }
+  conv.Window().UpdateData(false);
+}
+
+bool CScreenSnapshot::ScreenGivesPixels() {
+  // Under XWayland the X server has only the pixels of X programs, not the screen's.
+  return QGuiApplication::platformName() == QLatin1String("xcb") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QPixmap CScreenSnapshot::CaptureScreenRect(const QRect& rect) {
+  if (rect.isEmpty()) return QPixmap();
+  QScreen* screen = QGuiApplication::screenAt(rect.center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return QPixmap();
+  // Window 0 is the whole screen; its coordinates are those of the desktop.
+  return screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+QPixmap CScreenSnapshot::GrabWindowFrame(QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  if (frame.isEmpty()) return QPixmap();
+  const qreal ratio = window->devicePixelRatioF();
+  QPixmap picture(frame.size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(window->palette().color(QPalette::Dark));
+  QPainter painter(&picture);
+  painter.drawPixmap(window->geometry().topLeft() - frame.topLeft(), window->grab());
+  painter.end();
+  return picture;
+}
+
+QPixmap CScreenSnapshot::Capture() const {
+  QPixmap picture;
+  if (ScreenGivesPixels()) {
+    // The question box has just closed over the window: let the window draw
+    // itself again there before the screen is read.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_pWindow->repaint();
+    picture = CaptureScreenRect(m_pWindow->frameGeometry());
+  }
+  if (picture.isNull()) picture = GrabWindowFrame(m_pWindow);
+  return picture;
+}
+
+QImage CScreenSnapshot::OnRenderFormat(unsigned nFormat) {
+  if (nFormat != CF_BITMAP || m_bmpSnapshot.isNull()) return QImage();
+  ++m_nRenders;
+  return m_bmpSnapshot.toImage();
+}
+
+void CScreenSnapshot::OnRenderAllFormats() {
+  if (m_pOffered.isNull()) return;
+  m_pOffered->Keep(OnRenderFormat(CF_BITMAP));
+  m_pOffered = nullptr;
+}
+
+}  // namespace tallimer

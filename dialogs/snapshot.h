@@ -1,0 +1,64 @@
+// The snapshot command: a picture of the main window, frame and caption
+// included, offered on the clipboard. The main window keeps the picture; the
+// clipboard gets a copy only when a program asks for one (at every paste), and
+// one last copy when the window goes while the picture is still on the
+// clipboard, so that a clipboard manager can keep it after the program ends.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+namespace tallimer {
+
+class CConverterStore;
+class SnapshotMimeData;
+
+// The clipboard's bitmap format, the only one the snapshot is rendered in.
+constexpr unsigned CF_BITMAP = 2;
+
+class CScreenSnapshot {
+ public:
+  explicit CScreenSnapshot(QWidget* mainWindow);
+  // Renders the picture one last time for the clipboard (OnRenderAllFormats).
+  ~CScreenSnapshot();
+  CScreenSnapshot(const CScreenSnapshot&) = delete;
+  CScreenSnapshot& operator=(const CScreenSnapshot&) = delete;
+
+  // Button 1128: asks, takes the picture and offers it on the clipboard; the
+  // window's fields are pushed again in every case.
+  void CopyScreenToClipboard(CConverterStore& conv);
+
+  // The screen's pixels inside `rect` (screen coordinates); a null picture where
+  // the display server gives none or the capture fails.
+  static QPixmap CaptureScreenRect(const QRect& rect);
+  // True where the display server hands out the screen's pixels (X11).
+  static bool ScreenGivesPixels();
+  // The window drawn by itself into a picture of its frame's size; the frame
+  // itself, which the window manager draws, is a plain border.
+  static QPixmap GrabWindowFrame(QWidget* window);
+
+  // A copy of the held picture for the clipboard; a null image for any format
+  // but CF_BITMAP or when no picture is held.
+  QImage OnRenderFormat(unsigned nFormat);
+  // Hands the clipboard's data, while it is still ours, a copy of its own, so
+  // that it needs the window no more.
+  void OnRenderAllFormats();
+
+  const QPixmap& Snapshot() const { return m_bmpSnapshot; }
+  // How many copies the clipboard was given.
+  int Renders() const { return m_nRenders; }
+
+ private:
+  QPixmap Capture() const;
+
+  QWidget* m_pWindow;
+  QPixmap m_bmpSnapshot;
+  QPointer<SnapshotMimeData> m_pOffered;  // the clipboard deletes it when replaced
+  int m_nRenders = 0;
+};
+
+}  // namespace tallimer

@@ -1,0 +1,43 @@
+#include "web_site.h"
+
+#include "converter_store.h"
+#include "launcher.h"
+#include "message_box.h"
+#include "text_codec.h"
+
+namespace tallimer {
+
+namespace {
+
+// The desktop's default browser on its own start page: the application that
+// opens web addresses, started without one.
+void StartBrowser() {
+  const QStringList command = platform::ApplicationCommand(
+      platform::DefaultApplication(QStringLiteral("x-scheme-handler/http")), QString());
+  if (command.isEmpty()) return;
+  platform::Launch(command.front(), command.mid(1));
+}
+
+}  // namespace
+
+void OpenWebSite(CConverterStore& conv, QWidget* mainWindow) {
+  const SourceSettings& settings = conv.m_settings;
+  const std::string question = "Access to the Vantorq " + settings.m_strWebCountry +
+                               " Web site\r\nClick Yes to access the internet WEB server " +
+                               settings.m_strInternetUrl +
+                               "\r\nClick No to access the Intranet Web server " +
+                               settings.m_strIntranetUrl + "\r\n" + "Otherwise click Cancel";
+  const int answer =
+      platform::ShowMessageBox(mainWindow, question, MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer != IDYES && answer != IDNO) return;
+
+  conv.m_strUrl = answer == IDYES ? settings.m_strInternetUrl : settings.m_strIntranetUrl;
+  // A browser that cannot be started is not reported.
+  if (conv.m_strUrl.empty()) {
+    StartBrowser();
+  } else {
+    platform::OpenWithDesktop(platform::FromAnsi(conv.m_strUrl));
+  }
+}
+
+}  // namespace tallimer

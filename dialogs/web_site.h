@@ -1,0 +1,15 @@
+// The web button: the maker's internet or intranet web server in the browser.
+#pragma once
+
+class QWidget;
+
+namespace tallimer {
+
+class CConverterStore;
+
+// Button 1133: asks which server, keeps its address in m_strUrl and opens it in
+// the desktop's default browser; with an empty address the browser starts on its
+// own start page. Message boxes go over `mainWindow`.
+void OpenWebSite(CConverterStore& conv, QWidget* mainWindow);
+
+}  // namespace tallimer

@@ -1,0 +1,159 @@
+// The About box: its template, links and targets, and the commands that open it.
+#include "about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <string>
+
+#include "dialog_units.h"
+#include "modal_script.h"
+#include "resource_ids.h"
+#include "resources.h"
+#include "scripted_boxes.h"
+#include "scripted_mime_database.h"
+#include "text_codec.h"
+
+namespace tallimer {
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+QStringList TextsOf(const QDialog& dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  return texts;
+}
+
+// The box as its modal run shows it.
+class OpenedAboutBox : public CAboutBoxDlg {
+ public:
+  OpenedAboutBox() { OnInitDialog(); }
+};
+
+TEST(AboutBoxTest, TemplateTextsLogoAndButton) {
+  OpenedAboutBox dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About the Tallimer"));
+  const platform::DialogUnits units(platform::DialogFont());
+  EXPECT_EQ(dialog.size(), QSize(units.X(262), units.Y(100)));
+
+  const QStringList texts = TextsOf(dialog);
+  for (const char* text : {"Tallimer version 3.0", "Windows implementation made by",
+                           "Original design of the Web version of the Tallimer made by",
+                           ABOUT_NOTICE_LINE1, ABOUT_NOTICE_LINE2}) {
+    EXPECT_TRUE(texts.contains(platform::FromAnsi(text))) << text;
+  }
+
+  const QLabel* logo = nullptr;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull()) logo = label;
+  }
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->size(), res::BitmapSize(IDB_LOGO));
+  EXPECT_EQ(logo->pos(), QPoint(units.X(190), 0));
+
+  auto* ok = dialog.ItemAs<QPushButton>(IDOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+  EXPECT_EQ(ok->geometry(), units.Rect(226, 82, 32, 14));
+}
+
+TEST(AboutBoxTest, OkAndEnterCloseIt) {
+  for (const bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter);
+    QWidget mainWindow;
+    EXPECT_TRUE(test::DriveModal<CAboutBoxDlg>([&] { OpenAboutBox(&mainWindow); },
+                                               [&](CAboutBoxDlg& dialog) {
+                                                 EXPECT_EQ(dialog.parentWidget(), &mainWindow);
+                                                 if (byEnter) {
+                                                   QTest::keyClick(&dialog, Qt::Key_Return);
+                                                 } else {
+                                                   dialog.ItemAs<QPushButton>(IDOK)->click();
+                                                 }
+                                                 EXPECT_EQ(dialog.result(), IDOK);
+                                               }));
+  }
+}
+
+TEST(AboutBoxTest, MailLinksShowTheAddressAndOpenAMailWithTheSubject) {
+  OpenedAboutBox dialog;
+  for (const CLinkStatic* link : {&dialog.m_linkAuthor, &dialog.m_linkDesigner}) {
+    const std::string address = platform::ToAnsi(link->text());
+    EXPECT_EQ(link->Target(), "mailto:" + address + "?Subject=Tallimer");
+    EXPECT_EQ(link->toolTip(), platform::FromAnsi(link->Target()));
+    // Installation data: reserved example names only.
+    EXPECT_TRUE(EndsWith(address, ".example")) << address;
+    EXPECT_EQ(link->width(), QFontMetrics(link->font()).horizontalAdvance(link->text()));
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_FALSE(link->IsVisited());
+  }
+  EXPECT_NE(dialog.m_linkAuthor.Target(), dialog.m_linkDesigner.Target());
+  EXPECT_EQ(dialog.m_linkAuthor.objectName(), QString::number(IDC_ABOUT_AUTHOR));
+  EXPECT_EQ(dialog.m_linkDesigner.objectName(), QString::number(IDC_ABOUT_DESIGNER));
+}
+
+TEST(AboutBoxTest, PageLinkShowsThePageAndOpensItsFolder) {
+  OpenedAboutBox dialog;
+  const std::string shown = platform::ToAnsi(dialog.m_linkWeb.text());
+  const std::string target = dialog.m_linkWeb.Target();
+  EXPECT_TRUE(EndsWith(shown, "/tools/tallimer/default.htm")) << shown;
+  EXPECT_TRUE(EndsWith(target, "/tools/tallimer/")) << target;
+  EXPECT_EQ(shown, target + "default.htm");
+  EXPECT_EQ(dialog.m_linkWeb.toolTip(), platform::FromAnsi(target));
+  EXPECT_TRUE(QUrl(QString::fromStdString(target)).host().endsWith(QStringLiteral(".example")));
+  EXPECT_EQ(dialog.m_linkWeb.objectName(), QString::number(IDC_ABOUT_WEB));
+}
+
+TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
+  test::ScriptedBoxes boxes;
+  test::RecordedLaunches launches;
+  test::ScriptedMimeDatabase mime;
+  mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+  launches.otherwise = platform::LaunchResult::Started;
+  {
+    OpenedAboutBox dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(&dialog.m_linkWeb, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ASSERT_EQ(launches.calls.size(), 1u);
+    EXPECT_EQ(launches.calls[0].arguments,
+              QStringList{QString::fromStdString(dialog.m_linkWeb.Target())});
+    EXPECT_TRUE(dialog.m_linkWeb.IsVisited());
+  }
+  OpenedAboutBox again;
+  EXPECT_FALSE(again.m_linkWeb.IsVisited());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST(AboutBoxTest, SystemCommandsOpenItOnlyForTheAboutEntry) {
+  QWidget mainWindow;
+  struct Case {
+    unsigned id;
+    bool about;
+  };
+  // The system keeps the low four bits of a command for itself.
+  for (const Case c :
+       {Case{static_cast<unsigned>(IDM_ABOUTBOX), true},
+        Case{static_cast<unsigned>(IDM_ABOUTBOX) | 0x000Fu, true}, Case{0xF060u, false},  // close
+        Case{0xF010u, false},                                                             // move
+        Case{0xF000u, false},                                                             // size
+        Case{static_cast<unsigned>(IDM_ABOUTBOX) + 0x10u, false}}) {
+    SCOPED_TRACE(c.id);
+    bool handled = false;
+    const bool opened =
+        test::DriveModal<CAboutBoxDlg>([&] { handled = HandleSysCommand(c.id, &mainWindow); },
+                                       [](CAboutBoxDlg& dialog) { dialog.reject(); });
+    EXPECT_EQ(opened, c.about);
+    EXPECT_EQ(handled, c.about);
+  }
+}
+
+}  // namespace
+}  // namespace tallimer

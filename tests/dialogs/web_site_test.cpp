@@ -1,0 +1,110 @@
+// The web button: the question, the address kept, and the browser it starts.
+#include "web_site.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "converter_store.h"
+#include "modal_script.h"
+#include "recording_window.h"
+#include "scoped_temp_dir.h"
+#include "scripted_boxes.h"
+#include "scripted_mime_database.h"
+
+namespace tallimer {
+namespace {
+
+class WebSiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    conv.m_settings.m_strWebCountry = "Suisse";
+    conv.m_settings.m_strInternetUrl = "http://www.vantorq.example/tools/Tallimer/";
+    conv.m_settings.m_strIntranetUrl = "http://euro.intranet.example/euro/";
+    conv.m_strUrl = "earlier";
+  }
+
+  std::string Question() const {
+    const SourceSettings& s = conv.m_settings;
+    return "Access to the Vantorq " + s.m_strWebCountry +
+           " Web site\r\nClick Yes to access the internet WEB server " + s.m_strInternetUrl +
+           "\r\nClick No to access the Intranet Web server " + s.m_strIntranetUrl +
+           "\r\nOtherwise click Cancel";
+  }
+
+  void Answer(int answer) {
+    boxes.answers.push_back(answer);
+    OpenWebSite(conv, nullptr);
+  }
+
+  test::ScriptedBoxes boxes;
+  test::RecordedLaunches launches;
+  test::ScriptedMimeDatabase mime;
+  test::Recorded<CConverterStore> conv;
+};
+
+TEST_F(WebSiteTest, YesOpensTheInternetServerAndNoTheIntranetServer) {
+  struct Case {
+    int answer;
+    std::string url;
+  };
+  for (const Case& c : {Case{IDYES, conv.m_settings.m_strInternetUrl},
+                        Case{IDNO, conv.m_settings.m_strIntranetUrl}}) {
+    SCOPED_TRACE(c.answer);
+    boxes.boxes.clear();
+    launches.calls.clear();
+    Answer(c.answer);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, Question());
+    EXPECT_EQ(boxes.boxes[0].type, MB_YESNOCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(conv.m_strUrl, c.url);
+    ASSERT_EQ(launches.calls.size(), 1u);
+    EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(launches.calls[0].arguments, QStringList{QString::fromStdString(c.url)});
+  }
+}
+
+TEST_F(WebSiteTest, CancelDoesNothing) {
+  Answer(IDCANCEL);
+  EXPECT_EQ(conv.m_strUrl, "earlier");
+  EXPECT_TRUE(launches.calls.empty());
+}
+
+TEST_F(WebSiteTest, EmptyIntranetAddressStartsTheBrowserOnItsStartPage) {
+  test::ScopedTempDir data;
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path()));
+  QDir(QString::fromStdString(data.Path())).mkpath(QStringLiteral("applications"));
+  test::WriteBytes(data.Path() + "/applications/web.desktop",
+                   "[Desktop Entry]\nExec=webbrowser --private %u\n");
+  mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+  conv.m_settings.m_strIntranetUrl.clear();
+
+  Answer(IDNO);
+  qunsetenv("XDG_DATA_HOME");
+  // The question still has the intranet line, with nothing after its text.
+  EXPECT_NE(boxes.boxes.at(0).text.find("Intranet Web server \r\nOtherwise"), std::string::npos);
+  EXPECT_EQ(conv.m_strUrl, "");
+  ASSERT_EQ(launches.calls.size(), 1u);
+  EXPECT_EQ(launches.calls[0].program, QStringLiteral("webbrowser"));
+  EXPECT_EQ(launches.calls[0].arguments, QStringList{QStringLiteral("--private")});
+}
+
+TEST_F(WebSiteTest, EmptyAddressWithoutABrowserStartsNothingAndSaysNothing) {
+  conv.m_settings.m_strInternetUrl.clear();
+  Answer(IDYES);
+  EXPECT_EQ(conv.m_strUrl, "");
+  EXPECT_TRUE(launches.calls.empty());
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(WebSiteTest, StoredAddressReachesTheOpenerAsOneArgument) {
+  // The address comes from Euro.cfg: no character of it may reach a shell.
+  conv.m_settings.m_strInternetUrl = "http://h.example/a b;touch x$(id)`id`\"'&|>y";
+  Answer(IDYES);
+  ASSERT_EQ(launches.calls.size(), 1u);
+  EXPECT_EQ(launches.calls[0].arguments,
+            QStringList{QString::fromStdString(conv.m_settings.m_strInternetUrl)});
+}
+
+}  // namespace
+}  // namespace tallimer
