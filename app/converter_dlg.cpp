@@ -369,16 +369,6 @@ void CConverterDlg::OnCommand(int nId, Notify notify) {
   }
 }
 
-// The dialogs and the output of the results: the flag buttons 1060-1082
-// (EditCountryValues(n)), 1137 and a right click on the window (OnSettings),
-// 1130 (PrintResults), 1128 (CopyScreenToClipboard), 1133 (OpenWebSite), and
-// IDM_ABOUTBOX for a double click on the window and the window menu's entry
-// (OnAboutBox).
-bool CConverterDlg::OnDialogCommand(int nId) {
-  (void)nId;
-  return false;
-}
-
 void CConverterDlg::OnSysCommand(int nId) {
   if ((nId & 0xFFF0) == IDM_ABOUTBOX) OnDialogCommand(IDM_ABOUTBOX);
 }

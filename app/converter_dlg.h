@@ -14,6 +14,7 @@
 
 #include "converter_store.h"
 #include "converter_window.h"
+#include "snapshot.h"
 #include "win_types.h"
 
 class QCheckBox;
@@ -63,8 +64,8 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   void OnRotate();
   void OnSysCommand(int nId);
 
-  // Commands that open a dialog or hand the results on; the dialogs and output
-  // layers define them. Rows are numbered n = 1 to 23.
+  // Commands that open a dialog or hand the results on, carried out by the
+  // dialogs layer. Rows are numbered n = 1 to 23.
   void EditCountryValues(int n);
   void OnSettings();
   void PrintResults();
@@ -93,6 +94,7 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   QIcon m_hIcon;
   COLORREF m_crBack = RGB(255, 255, 204);
   int m_bmpColor = 0;  // bitmap on button 1132, 0 for none
+  CScreenSnapshot m_snapshot{this};  // holds m_bmpSnapshot, the last snapshot
 
   // Layout cursor and geometry of the last layout pass.
   int m_nLayoutIndex = 0;  // table index of the row at the cursor

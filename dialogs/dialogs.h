@@ -1,2 +1,0 @@
-// The converter's dialogs and output commands, for the main window to call.
-#pragma once

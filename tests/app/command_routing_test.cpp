@@ -1,0 +1,121 @@
+// The window's own controls and mouse reach the dialogs and output commands.
+#include <QTest>
+#include <QTimer>
+
+#include "about_box.h"
+#include "country_values_dlg.h"
+#include "modal_script.h"
+#include "settings_dlg.h"
+#include "window_fixture.h"
+
+namespace tallimer::test {
+namespace {
+
+using CommandRoutingTest = WindowTest;
+
+constexpr int FRF = 4, USD = 17;
+
+// The class of a modal dialog that `act` opens (closed at once), empty for none:
+// a dialog that should not open cannot hang the test.
+QString ModalDialogOpenedBy(const std::function<void()>& act) {
+  QString seen;
+  QTimer guard;
+  guard.setInterval(0);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      seen = QString::fromLatin1(dlg->metaObject()->className());
+      dlg->reject();
+    }
+  });
+  guard.start();
+  act();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  return seen;
+}
+
+// The caption of the modal dialog that `act` opens, which is then closed.
+template <class Dlg>
+QString CaptionOfDialogOpenedBy(const std::function<void()>& act) {
+  QString caption;
+  EXPECT_TRUE(DriveModal<Dlg>(act, [&](Dlg& dlg) {
+    caption = dlg.windowTitle();
+    dlg.reject();
+  }));
+  return caption;
+}
+
+TEST_F(CommandRoutingTest, FlagButtonsOpenTheirRowsCountryValues) {
+  Open(600, 420);
+  const std::pair<int, const char*> cases[] = {{USD, "USA (US dollar)"},
+                                               {FRF, "France (Franc fran\xE7" "ais)"},
+                                               {0, "European (Euro)"}};
+  for (const auto& [k, caption] : cases) {
+    SCOPED_TRACE(caption);
+    QWidget* flag = Control(IDC_FLAG_FIRST + k);
+    EXPECT_EQ(CaptionOfDialogOpenedBy<CCountryValuesDlg>(
+                  [&] { QTest::mouseClick(flag, Qt::LeftButton); }),
+              platform::FromAnsi(caption));
+  }
+}
+
+TEST_F(CommandRoutingTest, SettingsOpenFromTheirButtonAndARightClickOnTheBackground) {
+  Open(600, 420);
+  const QString caption = QStringLiteral("Current currencies and settings");
+  EXPECT_EQ(CaptionOfDialogOpenedBy<CSettingsDlg>(
+                [&] { QTest::mouseClick(Control(IDC_SETTINGS), Qt::LeftButton); }),
+            caption);
+  // Right of the summary line, above the column: the window's own surface.
+  const QPoint background(590, 5);
+  ASSERT_EQ(Dlg().childAt(background), nullptr);
+  EXPECT_EQ(CaptionOfDialogOpenedBy<CSettingsDlg>(
+                [&] { QTest::mouseClick(&Dlg(), Qt::RightButton, {}, background); }),
+            caption);
+}
+
+TEST_F(CommandRoutingTest, OutputButtonsAskOrExplainFirst) {
+  Open(600, 420);
+  struct Case {
+    int nId;
+    const char* textStart;
+    int answer;
+  };
+  const Case cases[] = {
+      {IDC_PRINT, "No value to compute !", IDOK},
+      {IDC_CLIPBOARD, "Do you want to put a copy of the screen in the Clipboard ?", IDNO},
+      {IDC_WEBSITE, "Access to the Vantorq Suisse Web site\r\n", IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.textStart);
+    m_boxes.boxes.clear();
+    m_boxes.answers = {c.answer};
+    QTest::mouseClick(Control(c.nId), Qt::LeftButton);
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].text.rfind(c.textStart, 0), 0u) << m_boxes.boxes[0].text;
+  }
+}
+
+TEST_F(CommandRoutingTest, DoubleClickOnTheSurfaceOpensTheAboutBoxButNotOnAControl) {
+  Open(600, 420);
+  const QPoint background(590, 5);
+  EXPECT_EQ(CaptionOfDialogOpenedBy<CAboutBoxDlg>(
+                [&] { QTest::mouseDClick(&Dlg(), Qt::LeftButton, {}, background); }),
+            QStringLiteral("About the Tallimer"));
+
+  // A double click on a button is the button's: it opens nothing (the print
+  // button only explains, twice, that nothing is computed).
+  m_boxes.boxes.clear();
+  EXPECT_EQ(ModalDialogOpenedBy([&] { QTest::mouseDClick(Control(IDC_PRINT), Qt::LeftButton); }),
+            QString());
+  for (const auto& box : m_boxes.boxes) EXPECT_EQ(box.text.rfind("No value to compute !", 0), 0u);
+}
+
+TEST_F(CommandRoutingTest, SystemCommandOpensTheAboutBoxAfterMasking) {
+  CConverterDlg& dlg = Open(600, 420);
+  EXPECT_EQ(CaptionOfDialogOpenedBy<CAboutBoxDlg>([&] { dlg.OnSysCommand(IDM_ABOUTBOX | 0x3); }),
+            QStringLiteral("About the Tallimer"));
+  // Another system command opens nothing.
+  EXPECT_EQ(ModalDialogOpenedBy([&] { dlg.OnSysCommand(0xF060); }), QString());
+}
+
+}  // namespace
+}  // namespace tallimer::test
