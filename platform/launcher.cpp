@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <utility>
 
 namespace tallimer::platform {
 
@@ -155,15 +156,11 @@ QString ReadExecLine(const QString& path) {
 }  // namespace
 
 LaunchHook SetLaunchHook(LaunchHook hook) {
-  LaunchHook previous = std::move(Hook());
-  Hook() = std::move(hook);
-  return previous;
+  return std::exchange(Hook(), std::move(hook));
 }
 
 QueryHook SetQueryHook(QueryHook hook) {
-  QueryHook previous = std::move(Query());
-  Query() = std::move(hook);
-  return previous;
+  return std::exchange(Query(), std::move(hook));
 }
 
 QString FindProgram(const QString& name) { return QStandardPaths::findExecutable(name); }

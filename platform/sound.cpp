@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace tallimer::platform {
 
@@ -90,9 +91,7 @@ void PlayWave(QByteArray file) {
 }  // namespace
 
 SoundHook SetSoundHook(SoundHook hook) {
-  SoundHook previous = std::move(Hook());
-  Hook() = std::move(hook);
-  return previous;
+  return std::exchange(Hook(), std::move(hook));
 }
 
 void PlaySoundResource(int nResource) {
