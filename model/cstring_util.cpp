@@ -11,10 +11,14 @@ std::string Format(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  const int needed = std::vsnprintf(nullptr, 0, format, copy);
+  // Most texts fit a small buffer: one formatting pass on every keystroke's rows.
+  char small[128];
+  const int needed = std::vsnprintf(small, sizeof small, format, copy);
   va_end(copy);
   std::string result;
-  if (needed > 0) {
+  if (needed > 0 && static_cast<size_t>(needed) < sizeof small) {
+    result.assign(small, static_cast<size_t>(needed));
+  } else if (needed > 0) {
     std::vector<char> buffer(static_cast<size_t>(needed) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     result.assign(buffer.data(), static_cast<size_t>(needed));
