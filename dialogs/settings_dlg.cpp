@@ -42,9 +42,9 @@ const QBrush& BlueBrush() {
 // Texts, radio buttons and the read-only listing: yellow on blue.
 void ColourStatic(QWidget* widget) {
   QPalette palette = widget->palette();
-  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
-    palette.setBrush(role, BlueBrush());
-  }
+  palette.setBrush(QPalette::Window, BlueBrush());
+  // A radio button's circle keeps its own colour, or it vanishes into the blue.
+  if (qobject_cast<QRadioButton*>(widget) == nullptr) palette.setBrush(QPalette::Base, BlueBrush());
   for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
     palette.setColor(role, ToQColor(YELLOW));
   }
