@@ -212,15 +212,24 @@ TEST(TextFileWriteTest, AFullDiskKeepsTheOldFile) {
 }
 
 TEST(TextFileWriteTest, AReadOnlyFileOrFolderIsLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   test::ScopedTempDir dir;
   std::filesystem::create_directory("locked");
   WriteBytes("locked/out.txt", "old\r\n");
   WriteBytes("frozen.txt", "old\r\n");
   ASSERT_EQ(chmod("frozen.txt", 0444), 0);
   ASSERT_EQ(chmod("locked", 0555), 0);
-  EXPECT_EQ(WriteText("frozen.txt", "new\n"), -1);
-  EXPECT_EQ(WriteText("locked/out.txt", "new\n"), -1);
+  // The writer is an ordinary user: permissions do not bind the superuser, so a
+  // test run as root writes from a child that has become "nobody".
+  ASSERT_EQ(chmod(".", 0777), 0);
+  const int result = test::RunInChild([] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 10;
+    if (WriteText("frozen.txt", "new\n") != -1) return 1;
+    if (WriteText("locked/out.txt", "new\n") != -1) return 2;
+    return 0;
+  });
+  ASSERT_EQ(chmod(".", 0700), 0);
+  EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes("frozen.txt"), "old\r\n");
   EXPECT_EQ(ReadBytes("locked/out.txt"), "old\r\n");
   ASSERT_EQ(chmod("locked", 0755), 0);
