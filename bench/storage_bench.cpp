@@ -4,7 +4,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +77,22 @@ void BM_FindRecordOfAMissingKey(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
 }
 BENCHMARK(BM_FindRecordOfAMissingKey)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// A text whose lines end in lone CRs: a key lookup stays linear in its size.
+void BM_FindRecordInLoneCrLines(benchmark::State& state) {
+  CTextFile file;
+  std::string text;
+  text.reserve(static_cast<size_t>(state.range(0)) << 20);
+  while (text.size() < static_cast<size_t>(state.range(0)) << 20) text += "a\r";
+  file.SetText(text);
+  file.m_strSeparator = "=";
+  for (auto _ : state) {
+    std::string v2, v3;
+    benchmark::DoNotOptimize(file.FindRecord("Hide_13", v2, v3));
+  }
+  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(BM_FindRecordInLoneCrLines)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_LoadConfig(benchmark::State& state) {
   const std::string path = state.range(0) == 0 ? ProgramConfig() : BigFile(50);

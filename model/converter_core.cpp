@@ -73,7 +73,7 @@ void CConverterCore::BuildCurrencyTable() {
 // ------------------------------------------------------------------- amount text
 
 bool CConverterCore::ValidateAmountText(std::string& text) {
-  text = TrimLeft(TrimRight(text));
+  text = Trim(text);
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if ((c >= '0' && c <= '9') || c == '.') continue;
@@ -103,12 +103,11 @@ std::string CConverterCore::GroupThousands(const std::string& text) {
   const int length = static_cast<int>(text.size());
   if (length <= 4) return text;
 
-  int count = 0;
-  int p = static_cast<int>(text.find('.'));
-  if (text.find('.') == std::string::npos || p == 0) {
-    p = length - 1;
-    count = 1;
-  }
+  // A point in first position counts as no point.
+  const size_t dot = text.find('.');
+  const bool noPoint = dot == std::string::npos || dot == 0;
+  const int p = noPoint ? length - 1 : static_cast<int>(dot);
+  int count = noPoint ? 1 : 0;
 
   std::string field(GROUP_FIELD_WIDTH, ' ');
   int w = GROUP_FIELD_WIDTH - 1;

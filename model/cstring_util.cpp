@@ -6,6 +6,14 @@
 
 namespace tallimer {
 
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -25,10 +33,6 @@ std::string Format(const char* format, ...) {
   }
   va_end(args);
   return result;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 std::string TrimLeft(const std::string& text) {

@@ -14,7 +14,6 @@ std::string Format(const char* format, ...)
 
 // White space is that of the C locale: blank, tab, CR, LF, VT, FF. Bytes of 0x80
 // and above are never white space.
-bool IsSpace(char c);
 std::string TrimLeft(const std::string& text);
 std::string TrimRight(const std::string& text);
 std::string Trim(const std::string& text);

@@ -1,6 +1,5 @@
 #include "currency_entry.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "cstring_util.h"

@@ -11,8 +11,7 @@ const char* const DEFAULT_INTRANET_URL = "http://" TALLIMER_INTRANET_HOST "/euro
 
 namespace {
 
-// The address's first `length` characters equal the prefix's; a shorter address
-// is compared whole and so never matches.
+// Whether the address begins with the prefix; a shorter address never matches.
 bool StartsWith(const std::string& address, const std::string& prefix) {
   return address.size() >= prefix.size() && address.compare(0, prefix.size(), prefix) == 0;
 }
@@ -26,8 +25,8 @@ SourceSettings::SourceSettings()
       m_strInternetUrl(DEFAULT_INTERNET_URL),
       m_strIntranetUrl(DEFAULT_INTRANET_URL),
       m_strWebCountry("Suisse") {
-  const std::string prefix = std::string(HEAD_OFFICE_PREFIX).substr(0, 5);
-  if (!prefix.empty() && StartsWith(g_strHostAddress, prefix)) {
+  // The address's first five characters against the whole prefix.
+  if (g_strHostAddress.size() >= 5 && g_strHostAddress.substr(0, 5) == HEAD_OFFICE_PREFIX) {
     m_strSharedFile = HEAD_OFFICE_SHARED_FILE;
     m_nFileType = RATE_SHARED_FILE;
   } else if (StartsWith(g_strHostAddress, "172.")) {

@@ -11,7 +11,6 @@ namespace tallimer::platform {
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font);
-  DialogUnits(int baseX, int baseY) : m_baseX(baseX), m_baseY(baseY) {}
 
   int BaseX() const { return m_baseX; }
   int BaseY() const { return m_baseY; }

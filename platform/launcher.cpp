@@ -28,7 +28,7 @@ QueryHook& Query() {
 LaunchResult Resolve(const QString& program, QString& path) {
   path = program;
   if (!program.contains(QLatin1Char('/'))) {
-    path = FindProgram(program);
+    path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) return LaunchResult::NotFound;
   }
   const QFileInfo info(path);
@@ -163,7 +163,6 @@ QueryHook SetQueryHook(QueryHook hook) {
   return std::exchange(Query(), std::move(hook));
 }
 
-QString FindProgram(const QString& name) { return QStandardPaths::findExecutable(name); }
 
 LaunchResult Launch(const QString& program, const QStringList& arguments) {
   if (Hook()) return Hook()(program, arguments);

@@ -27,9 +27,6 @@ LaunchHook SetLaunchHook(LaunchHook hook);
 // arguments passed each as one argument.
 LaunchResult Launch(const QString& program, const QStringList& arguments);
 
-// Full path of `name` on PATH, empty when there is none.
-QString FindProgram(const QString& name);
-
 // ----------------------------------------------------------------- queries
 
 // What a short lookup program (one of the desktop's database queries) printed.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <utility>
 
 #include "text_codec.h"

@@ -10,7 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <utility>
 
 namespace tallimer {
 namespace {
@@ -171,7 +171,7 @@ bool FieldOneIs(std::string_view line, const std::string& key, const std::string
 
 }  // namespace
 
-void SetReplaceHook(ReplaceHook hook) { g_replaceHook = hook; }
+ReplaceHook SetReplaceHook(ReplaceHook hook) { return std::exchange(g_replaceHook, hook); }
 
 std::string FindValue(CTextFile& file, const std::string& key) {
   std::string value2;
@@ -224,12 +224,13 @@ bool CTextFile::NextLine(size_t& start, size_t& length) {
   start = static_cast<size_t>(m_nPos);
   length = 0;
   if (start >= size) return false;
-  // The line ends at the first CR or LF; memchr keeps long lines fast.
-  const char* begin = m_strText.data() + start;
-  const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size - start));
-  length = lf != nullptr ? static_cast<size_t>(lf - begin) : size - start;
-  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length));
-  if (cr != nullptr) length = static_cast<size_t>(cr - begin);
+  // The line ends at the first CR or LF, in one pass over the line only: a text
+  // of lone CRs must not be scanned to its end for every line.
+  const char* const begin = m_strText.data() + start;
+  const char* const stop = m_strText.data() + size;
+  const char* at = begin;
+  while (at < stop && *at != '\r' && *at != '\n') ++at;
+  length = static_cast<size_t>(at - begin);
   size_t next = start + length;
   if (next < size) {
     ++next;  // the terminator

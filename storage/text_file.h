@@ -57,6 +57,6 @@ std::string FindValue(CTextFile& file, const std::string& key);
 // just before it is renamed over `path`. Returning false makes WriteFile act as if
 // the rename had failed. nullptr (the default) renames at once.
 using ReplaceHook = bool (*)(const std::string& tempPath, const std::string& path);
-void SetReplaceHook(ReplaceHook hook);
+ReplaceHook SetReplaceHook(ReplaceHook hook);
 
 }  // namespace tallimer
