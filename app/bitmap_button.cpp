@@ -16,7 +16,6 @@ void BitmapButton::SetImages(int nNormal, int nPressed, int nFocus) {
   m_nNormal = nNormal;
   m_nPressed = nPressed;
   m_nFocus = nFocus;
-  m_dCacheRatio = 0.0;
   update();
 }
 
@@ -27,25 +26,9 @@ int BitmapButton::ShownImage() const {
   return m_nNormal;
 }
 
-QSize BitmapButton::sizeHint() const {
-  const QSize image = m_nNormal != 0 ? res::BitmapSize(m_nNormal) : QSize(16, 16);
-  return m_kind == Kind::Push ? image + QSize(6, 6) : image;
-}
-
-QPixmap BitmapButton::Pixmap(int nBitmap) {
-  if (nBitmap == 0) return QPixmap();
-  const qreal ratio = devicePixelRatioF();
-  if (ratio != m_dCacheRatio) {
-    for (QPixmap& pixmap : m_pixCache) pixmap = QPixmap();
-    m_dCacheRatio = ratio;
-  }
-  const int ids[3] = {m_nNormal, m_nPressed, m_nFocus};
-  for (int i = 0; i < 3; ++i) {
-    if (ids[i] != nBitmap) continue;
-    if (m_pixCache[i].isNull()) m_pixCache[i] = res::Bitmap(nBitmap, ratio);
-    return m_pixCache[i];
-  }
-  return res::Bitmap(nBitmap, ratio);
+// The resources keep each rendered picture; the button needs no copy of its own.
+QPixmap BitmapButton::Pixmap(int nBitmap) const {
+  return nBitmap == 0 ? QPixmap() : res::Bitmap(nBitmap, devicePixelRatioF());
 }
 
 void BitmapButton::paintEvent(QPaintEvent*) {

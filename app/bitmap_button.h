@@ -28,21 +28,16 @@ class BitmapButton : public QAbstractButton {
   // The image the button shows now, for its state.
   int ShownImage() const;
 
-  QSize sizeHint() const override;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap Pixmap(int nBitmap);
+  QPixmap Pixmap(int nBitmap) const;
 
   Kind m_kind;
   int m_nNormal = 0;
   int m_nPressed = 0;
   int m_nFocus = 0;
-  // Rendered images, for the device pixel ratio they were made at.
-  qreal m_dCacheRatio = 0.0;
-  QPixmap m_pixCache[3];
 };
 
 }  // namespace tallimer

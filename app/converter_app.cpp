@@ -17,9 +17,7 @@ bool CConverterApp::InitInstance() {
   {
     // Built after the address is known: its settings take the site's defaults.
     CConverterDlg dlg(nullptr);
-    m_pMainWnd = &dlg;
     dlg.DoModal();
-    m_pMainWnd = nullptr;
   }
   // Released while the window system is still there.
   m_hCursor.reset();

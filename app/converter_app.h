@@ -18,7 +18,6 @@ class CConverterApp {
   // Cursor 161, shown over the whole client area of the main window; loaded by
   // InitInstance for the run of the window.
   std::optional<QCursor> m_hCursor;
-  CConverterDlg* m_pMainWnd = nullptr;
 };
 
 // The one application object.

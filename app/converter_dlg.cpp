@@ -55,11 +55,6 @@ QEvent::Type LayoutEventType() {
 
 bool InRange(int nId, int nFirst) { return nId >= nFirst && nId < nFirst + EURO_CURRENCIES; }
 
-// A text that Windows shows with CR LF line ends, for a Qt widget, and back.
-QString ShownLines(const std::string& bytes) {
-  return FromAnsi(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 // Writes a field only when its text differs, as the window's data exchange
 // does; the caret goes to the start, as after any text the program writes.
 void SetFieldText(QLineEdit* edit, const std::string& bytes) {
@@ -79,8 +74,7 @@ CConverterDlg::CConverterDlg(QWidget* pParent)
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFont(platform::SystemDialogFont());
   m_hIcon = res::Icon();
-  m_cursor = theApp.m_hCursor ? *theApp.m_hCursor : res::EuroCursor();
-  setCursor(m_cursor);
+  setCursor(theApp.m_hCursor ? *theApp.m_hCursor : res::EuroCursor());
   CreateControls();
   const platform::DialogUnits units(font());
   resize(units.X(kTemplateWidth), units.Y(kTemplateHeight));
@@ -193,17 +187,13 @@ void CConverterDlg::UpdateData(bool bSaveAndValidate) {
   };
   amounts(0, 11);
   if (bSaveAndValidate) {
-    const QString shown = m_edtRateDate->toPlainText();
-    // Read-only: what it shows is what was written, line ends included.
-    m_strRateDate = shown == ShownLines(m_strRateDateShown)
-                        ? m_strRateDateShown
-                        : ToAnsi(QString(shown).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    // Read-only and written only here: it shows what was written, line ends included.
+    m_strRateDate = m_strRateDateShown;
     m_bRoundedOff = m_chkRoundedOff->isChecked() ? 1 : 0;
   } else {
-    if (m_strRateDate != m_strRateDateShown ||
-        m_edtRateDate->toPlainText() != ShownLines(m_strRateDate)) {
+    if (m_strRateDate != m_strRateDateShown) {
       m_strRateDateShown = m_strRateDate;
-      m_edtRateDate->setPlainText(ShownLines(m_strRateDate));
+      m_edtRateDate->setPlainText(platform::FromAnsiLines(m_strRateDate));
     }
     const QSignalBlocker blocker(m_chkRoundedOff);
     m_chkRoundedOff->setChecked(m_bRoundedOff != 0);
@@ -370,14 +360,16 @@ void CConverterDlg::OnCommand(int nId, Notify notify) {
 }
 
 void CConverterDlg::OnSysCommand(int nId) {
-  if ((nId & 0xFFF0) == IDM_ABOUTBOX) OnDialogCommand(IDM_ABOUTBOX);
+  if ((nId & 0xFFF0) == IDM_ABOUTBOX) OnAboutBox();
 }
 
 bool CConverterDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    const auto it = std::find_if(m_controls.begin(), m_controls.end(),
-                                 [watched](const auto& entry) { return entry.second == watched; });
-    if (it != m_controls.end()) OnCommand(it->first, Notify::SetFocus);
+    // Only the amount fields are watched.
+    const auto it = std::find(m_edtAmount.begin(), m_edtAmount.end(), watched);
+    if (it != m_edtAmount.end()) {
+      OnCommand(IDC_AMOUNT_FIRST + static_cast<int>(it - m_edtAmount.begin()), Notify::SetFocus);
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -20,7 +20,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTextEdit;
 
 namespace tallimer {
@@ -137,9 +136,8 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   void SetAccessibleNames();
   // Routing of every control notification by control id.
   void OnCommand(int nId, Notify notify);
-  // The commands of the dialogs and output layers, in one place. Returns false
-  // for an id that no command is connected to.
-  bool OnDialogCommand(int nId);
+  // The buttons of the dialogs and output commands, in one place.
+  void OnDialogCommand(int nId);
   // Palettes of the coloured controls for the current scheme.
   void ApplyControlColors();
   void MoveControl(int nId, int x, int y, int width, int height, bool bShow = true);
@@ -155,7 +153,6 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   QCheckBox* m_chkRoundedOff = nullptr;
   std::string m_strRateDateShown;  // the bytes last written into edit 1123
 
-  QCursor m_cursor;
   bool m_bInitialised = false;
   bool m_bLayoutPending = false;
 };

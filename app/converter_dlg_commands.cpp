@@ -17,18 +17,17 @@ void CConverterDlg::CopyScreenToClipboard() { m_snapshot.CopyScreenToClipboard(*
 void CConverterDlg::OpenWebSite() { ::tallimer::OpenWebSite(*this, this); }
 void CConverterDlg::OnAboutBox() { OpenAboutBox(this); }
 
-bool CConverterDlg::OnDialogCommand(int nId) {
+void CConverterDlg::OnDialogCommand(int nId) {
   if (nId >= IDC_FLAG_FIRST && nId < IDC_FLAG_FIRST + EURO_CURRENCIES) {
     EditCountryValues(nId - IDC_FLAG_FIRST + 1);
-    return true;
+    return;
   }
   switch (nId) {
-    case IDC_SETTINGS: OnSettings(); return true;
-    case IDC_PRINT: PrintResults(); return true;
-    case IDC_CLIPBOARD: CopyScreenToClipboard(); return true;
-    case IDC_WEBSITE: OpenWebSite(); return true;
-    case IDM_ABOUTBOX: OnAboutBox(); return true;
-    default: return false;
+    case IDC_SETTINGS: OnSettings(); return;
+    case IDC_PRINT: PrintResults(); return;
+    case IDC_CLIPBOARD: CopyScreenToClipboard(); return;
+    case IDC_WEBSITE: OpenWebSite(); return;
+    default: return;
   }
 }
 

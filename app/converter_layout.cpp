@@ -2,19 +2,20 @@
 // fixed layout: the place of every row follows from the size of the client area.
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextEdit>
 #include <cmath>
 
 #include "bitmap_button.h"
 #include "converter_dlg.h"
 #include "cstring_util.h"
+#include "qt_color.h"
 #include "resource_ids.h"
 #include "text_codec.h"
 
 namespace tallimer {
+
+using platform::ToQColor;
 
 namespace {
 
@@ -44,11 +45,6 @@ const ColorScheme* SchemeOf(int nBackColor) {
     if (scheme.nScheme == nBackColor) return &scheme;
   }
   return nullptr;
-}
-
-QColor ToQColor(COLORREF color) {
-  return QColor(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
-                static_cast<int>(GetBValue(color)));
 }
 
 // A rectangle filled and framed in one colour, from (left, top) up to but not
@@ -211,7 +207,7 @@ void CConverterDlg::PlaceComputeButton(int nIndex, int x, int y, int width, int 
   BitmapButton* button = m_btnCompute[static_cast<size_t>(nIndex)];
   button->SetImages(nNormal, images.nPressed, images.nFocus);
   button->setEnabled(true);
-  MoveControl(IDC_COMPUTE_FIRST + nIndex, x, y, width, height, bShow);
+  MoveControl(m_nLayoutButtonId, x, y, width, height, bShow);
 }
 
 void CConverterDlg::MoveControl(int nId, int x, int y, int width, int height, bool bShow) {
@@ -312,12 +308,12 @@ void CConverterDlg::OnRotate() {
 void CConverterDlg::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) PlaySound(IDR_WAVE_DONE);
   QDialog::mousePressEvent(event);
-  if (event->button() == Qt::RightButton) OnDialogCommand(IDC_SETTINGS);
+  if (event->button() == Qt::RightButton) OnSettings();
 }
 
 // The second press of a double click is the double click alone: no sound.
 void CConverterDlg::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) OnDialogCommand(IDM_ABOUTBOX);
+  if (event->button() == Qt::LeftButton) OnAboutBox();
 }
 
 }  // namespace tallimer

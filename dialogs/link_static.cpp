@@ -8,6 +8,7 @@
 #include "cstring_util.h"
 #include "launcher.h"
 #include "message_box.h"
+#include "qt_color.h"
 #include "text_codec.h"
 
 namespace tallimer {
@@ -258,9 +259,7 @@ void CLinkStatic::EndHover() {
 void CLinkStatic::ApplyColor() {
   const COLORREF color = TextColor();
   QPalette colors = palette();
-  colors.setColor(QPalette::WindowText,
-                  QColor(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
-                         static_cast<int>(GetBValue(color))));
+  colors.setColor(QPalette::WindowText, platform::ToQColor(color));
   setPalette(colors);
 }
 

@@ -1,7 +1,6 @@
 #include "settings_dlg.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -13,10 +12,13 @@
 #include "cstring_util.h"
 #include "launcher.h"
 #include "message_box.h"
+#include "qt_color.h"
 #include "resource_ids.h"
 #include "win_types.h"
 
 namespace tallimer {
+
+using platform::ToQColor;
 
 namespace {
 
@@ -27,11 +29,6 @@ const char* const NO_SYSTEM_INFO =
 
 constexpr COLORREF BLUE = RGB(0, 0, 255);
 constexpr COLORREF YELLOW = RGB(255, 255, 0);
-
-QColor ToQColor(COLORREF c) {
-  return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
-                static_cast<int>(GetBValue(c)));
-}
 
 // One blue brush for every settings dialog of the run.
 const QBrush& BlueBrush() {

@@ -16,13 +16,6 @@ namespace tallimer {
 namespace {
 
 // Texts hold CR LF line ends; Qt's text widgets hold a bare line feed.
-QString ToScreenLines(const std::string& text) {
-  return platform::FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-std::string FromScreenLines(const QString& text) {
-  QString copy = text;
-  return platform::ToAnsi(copy.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-}
 
 // A one-line field holds one line: a line break pasted into it would split the
 // value into two lines of the file it is saved to. The line breaks go, as a
@@ -127,16 +120,16 @@ void CTemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
     }
   } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
     if (bSave) {
-      value = FromScreenLines(text->toPlainText());
+      value = platform::ToAnsiLines(text->toPlainText());
     } else {
-      text->setPlainText(ToScreenLines(value));
+      text->setPlainText(platform::FromAnsiLines(value));
     }
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (bSave) {
-      value = FromScreenLines(label->text());
+      value = platform::ToAnsiLines(label->text());
     } else {
       label->setTextFormat(Qt::PlainText);
-      label->setText(ToScreenLines(value));
+      label->setText(platform::FromAnsiLines(value));
     }
   }
 }

@@ -48,7 +48,7 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
   if (Hook()) return Hook()(request);
 
   QMessageBox box(IconOf(type), FromAnsi(request.caption),
-                  FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                  FromAnsiLines(text),
                   QMessageBox::NoButton, owner != nullptr ? owner : QApplication::activeWindow());
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "resources.h"
+
 namespace tallimer::platform {
 
 namespace {
@@ -99,7 +101,7 @@ void PlaySoundResource(int nResource) {
     Hook()(nResource);
     return;
   }
-  QFile resource(QStringLiteral(":/sounds/%1.wav").arg(nResource));
+  QFile resource(res::SoundPath(nResource));
   if (!resource.open(QIODevice::ReadOnly)) return;
   QByteArray file = resource.readAll();
   if (g_playing.fetch_add(1) >= kMaxPlaying) {

@@ -52,4 +52,12 @@ std::string ToAnsi(const QString& text) {
   return bytes;
 }
 
+QString FromAnsiLines(const std::string& bytes) {
+  return FromAnsi(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string ToAnsiLines(const QString& text) {
+  return ToAnsi(QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
 }  // namespace tallimer::platform

@@ -11,4 +11,9 @@ QString FromAnsi(const std::string& bytes);
 // would end a text file when it is read back).
 std::string ToAnsi(const QString& text);
 
+// Texts with CR LF line ends, as the files and message texts hold them, for a
+// widget (LF), and back.
+QString FromAnsiLines(const std::string& bytes);
+std::string ToAnsiLines(const QString& text);
+
 }  // namespace tallimer::platform

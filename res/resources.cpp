@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "currency_entry.h"
 #include "resource_ids.h"
 
 // The pictures and sounds are compiled into this static library; nothing else
@@ -33,7 +34,6 @@ constexpr QSize kTriangleSize(22, 38);
 // (base units 6 x 12).
 constexpr QSize kLogoSize(102, 39);
 constexpr int kCursorSize = 32;
-constexpr int kFlagCount = 23;
 
 // The picture `name`, `size` logical pixels at `ratio` device pixels per
 // logical pixel; a null image where it cannot be read.
@@ -55,7 +55,7 @@ QImage Render(const QString& name, QSize size, qreal ratio) {
 }  // namespace
 
 QSize BitmapSize(int id) {
-  if (id >= IDB_FLAG_FIRST && id < IDB_FLAG_FIRST + kFlagCount) return kFlagSize;
+  if (id >= IDB_FLAG_FIRST && id < IDB_FLAG_FIRST + EURO_CURRENCIES) return kFlagSize;
   switch (id) {
     case IDB_STAR:
     case IDB_STAR_PRESSED:

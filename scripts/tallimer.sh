@@ -52,17 +52,18 @@ case "$mode" in
     exec ./build/app/tallimer
     ;;
   test)
-    build build
-    build build-asan -DTALLIMER_SANITIZE=ON -DTALLIMER_BUILD_BENCH=OFF
+    # "run" may have configured build/ without tests: turn them on again.
+    build build -DTALLIMER_BUILD_TESTS=ON -DTALLIMER_BUILD_BENCH=ON
+    build build-asan -DTALLIMER_SANITIZE=ON -DTALLIMER_BUILD_TESTS=ON -DTALLIMER_BUILD_BENCH=OFF
     export LC_ALL=C QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     status=0
     echo "== Tests =="
-    ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+    ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" || status=1
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" || status=1
     exit "$status"
     ;;
   *)
