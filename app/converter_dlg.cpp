@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "about_box.h"
 #include "bitmap_button.h"
 #include "converter_app.h"
 #include "dialog_units.h"
@@ -359,9 +360,7 @@ void CConverterDlg::OnCommand(int nId, Notify notify) {
   }
 }
 
-void CConverterDlg::OnSysCommand(int nId) {
-  if ((nId & 0xFFF0) == IDM_ABOUTBOX) OnAboutBox();
-}
+void CConverterDlg::OnSysCommand(int nId) { HandleSysCommand(static_cast<unsigned>(nId), this); }
 
 bool CConverterDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {

@@ -48,7 +48,7 @@ class CCountryValuesDlg : public CTemplateDialog {
   bool IsFrenchFrancRow() const;
   std::string RateText() const;
 
-  bool m_bCfpAtOpen = g_bFrancCFP;
+  bool m_bCfpAtOpen = false;  // set when the dialog opens
 };
 
 // Flag button of row number `n` (1 to 23): opens the dialog on the row; after a

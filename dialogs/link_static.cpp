@@ -235,19 +235,12 @@ void CLinkStatic::OnClicked() {
     MarkVisited(true);
     return;
   }
-  m_bVisited = 0;
-  ApplyColor();
-  update();
+  MarkVisited(false);
   QApplication::beep();
   ShowOpenError(result, window());
 }
 
-void CLinkStatic::LoadHandCursor() {
-  if (m_bHandCursor) return;
-  m_hHandCursor = QCursor(Qt::PointingHandCursor);
-  m_bHandCursor = true;
-  setCursor(m_hHandCursor);
-}
+void CLinkStatic::LoadHandCursor() { setCursor(Qt::PointingHandCursor); }
 
 void CLinkStatic::EndHover() {
   m_bHover = 0;

@@ -5,7 +5,6 @@
 // to the registered HTML application, and explains a failure in a message box.
 #pragma once
 
-#include <QCursor>
 #include <QFont>
 #include <QLabel>
 #include <string>
@@ -76,8 +75,6 @@ class CLinkStatic : public QLabel {
   bool m_bPrepared = false;
   std::string m_strTarget;
   QFont m_fontLink;
-  bool m_bHandCursor = false;
-  QCursor m_hHandCursor;
 };
 
 }  // namespace tallimer

@@ -28,7 +28,7 @@ void ShowRounded(CConverterStore& conv, int bRoundedOff) {
 
 }  // namespace
 
-std::string ReportTimeLine(const struct tm& local) {
+std::string ReportTimeLine(const std::tm& local) {
   return Format("Computed date and time :%02d/%02d/%04d %02d:%02d:%02d\n", local.tm_mday,
                 local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
 }
@@ -64,7 +64,7 @@ void PrintResults(CConverterStore& conv, QWidget* mainWindow) {
   }
 
   const std::time_t now = std::time(nullptr);
-  struct tm local {};
+  std::tm local{};
   localtime_r(&now, &local);
   text += ReportTimeLine(local);
 

@@ -3,6 +3,7 @@
 // the user prints.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 class QWidget;
@@ -17,6 +18,6 @@ extern const char* const RESULTS_FILE;  // "results.txt", in the current directo
 void PrintResults(CConverterStore& conv, QWidget* mainWindow);
 
 // The report's last line for the given local time, with its line feed.
-std::string ReportTimeLine(const struct tm& local);
+std::string ReportTimeLine(const std::tm& local);
 
 }  // namespace tallimer

@@ -151,16 +151,11 @@ void CSettingsDlg::OnCtlColor() {
   palette.setBrush(QPalette::Window, BlueBrush());
   setPalette(palette);
   setAutoFillBackground(true);
-  for (QObject* child : children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget == nullptr) continue;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && !edit->isReadOnly()) {
-      continue;  // the editable fields keep the system's colours
-    }
+  // The editable fields (the line edits) keep the system's colours.
+  for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (qobject_cast<QLabel*>(widget) != nullptr ||
         qobject_cast<QRadioButton*>(widget) != nullptr ||
-        qobject_cast<QPlainTextEdit*>(widget) != nullptr ||
-        qobject_cast<QLineEdit*>(widget) != nullptr) {
+        qobject_cast<QPlainTextEdit*>(widget) != nullptr) {
       ColourStatic(widget);
     }
   }

@@ -65,15 +65,14 @@ void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
   if (platform::ShowMessageBox(m_pWindow,
                                "Do you want to put a copy of the screen in the Clipboard ?",
                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     // A failed capture keeps the previous picture and the clipboard as they were.
-    const QPixmap picture = clipboard != nullptr ? Capture() : QPixmap();
+    const QPixmap picture = Capture();
     if (!picture.isNull()) {
       m_bmpSnapshot = picture;
       auto* offered = new SnapshotMimeData(this);
       m_pOffered = offered;
       // The clipboard owns the data from here on and deletes the one it replaces.
-      clipboard->setMimeData(offered);
+      QGuiApplication::clipboard()->setMimeData(offered);
     }
   }
   conv.Window().UpdateData(false);

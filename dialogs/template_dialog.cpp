@@ -15,8 +15,6 @@ namespace tallimer {
 
 namespace {
 
-// Texts hold CR LF line ends; Qt's text widgets hold a bare line feed.
-
 // A one-line field holds one line: a line break pasted into it would split the
 // value into two lines of the file it is saved to. The line breaks go, as a
 // one-line edit of Windows never holds them either.
