@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "color_of.h"
 #include "dialog_units.h"
 #include "window_fixture.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using LayoutTest = WindowTest;
 
-// The worked example: a client area of 600 x 420, no hidden row, no computation.
-TEST_F(LayoutTest, PlacesTheRowsOfTheWorkedExample) {
+// A client area of 600 x 420, no hidden row, no computation: every place is known.
+TEST_F(LayoutTest, PlacesTheRowsInA600By420Window) {
   CConverterDlg& dlg = Open(600, 420);
   ASSERT_EQ(dlg.rect().size(), QSize(600, 420));
   EXPECT_EQ(dlg.m_dHalfRadius, 105.0);
@@ -175,11 +176,6 @@ TEST_F(LayoutTest, EuroLabelIsPaddedToTwelveCharacters) {
   EXPECT_EQ(platform::ToAnsi(Label(22)->text()), "Hong Kong Territory");
   EXPECT_EQ(Label(2)->text(), QString::fromUtf8("Espa\xC3\xB1"
                                                 "a"));
-}
-
-QColor ColorOf(COLORREF color) {
-  return QColor(static_cast<int>(GetRValue(color)), static_cast<int>(GetGValue(color)),
-                static_cast<int>(GetBValue(color)));
 }
 
 TEST_F(LayoutTest, ColourSchemesCycleAndColourTheControls) {

@@ -12,8 +12,6 @@ namespace {
 
 using OpeningTest = WindowTest;
 
-constexpr int kFrf = 4, kDem = 12, kUsd = 17;
-
 std::string RateDateShown(CConverterDlg& dlg) {
   return platform::ToAnsi(static_cast<QTextEdit*>(dlg.GetDlgItem(IDC_RATEDATE))->toPlainText());
 }
@@ -30,7 +28,7 @@ TEST_F(OpeningTest, WithoutFilesTheBuiltInDefaultsHold) {
     EXPECT_TRUE(Field(k)->isVisible()) << k;
     EXPECT_TRUE(Field(k)->text().isEmpty()) << k;
   }
-  EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 0.94505);
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 0.94505);
   EXPECT_TRUE(m_boxes.boxes.empty());
   EXPECT_TRUE(m_dir.Names().empty()) << "nothing is written before the window closes";
 }
@@ -48,8 +46,8 @@ TEST_F(OpeningTest, ToolTipsOfTheCommands) {
       {IDC_QUIT, "Are you sure to leave this application ?"},
       {IDC_WEBSITE, "Go to the Vantorq Suisse Web Site"},
       {IDC_FLAG_FIRST, "European(Euro)"},
-      {IDC_FLAG_FIRST + kDem, "Deutschland(Deutsche Mark)"},
-      {IDC_FLAG_FIRST + kFrf,
+      {IDC_FLAG_FIRST + DEM, "Deutschland(Deutsche Mark)"},
+      {IDC_FLAG_FIRST + FRF,
        "France(Franc fran\xE7"
        "ais)"},
   };
@@ -61,12 +59,15 @@ TEST_F(OpeningTest, ToolTipsFollowEuroCfg) {
     const char* cfg;
     const char* webTip;
     const char* frenchTip;
+    const char* frenchLabel;
   };
   const Case cases[] = {
       {"BGCOLOR=3\r\nWebCountry=France\r\n", "Go to the Vantorq France Web Site",
        "France(Franc fran\xE7"
-       "ais)"},
-      {"BGCOLOR=3\r\nFrancCFP=Y\r\n", "Go to the Vantorq Suisse Web Site", "France TOM(CFP)"},
+       "ais)",
+       "France"},
+      {"BGCOLOR=3\r\nFrancCFP=Y\r\n", "Go to the Vantorq Suisse Web Site", "France TOM(CFP)",
+       "France TOM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cfg);
@@ -74,8 +75,8 @@ TEST_F(OpeningTest, ToolTipsFollowEuroCfg) {
     WriteBytes("Euro.cfg", c.cfg);
     Open();
     EXPECT_EQ(platform::ToAnsi(Control(IDC_WEBSITE)->toolTip()), c.webTip);
-    EXPECT_EQ(platform::ToAnsi(Control(IDC_FLAG_FIRST + kFrf)->toolTip()), c.frenchTip);
-    EXPECT_EQ(platform::ToAnsi(Label(kFrf)->text()), g_bFrancCFP ? "France TOM" : "France");
+    EXPECT_EQ(platform::ToAnsi(Control(IDC_FLAG_FIRST + FRF)->toolTip()), c.frenchTip);
+    EXPECT_EQ(platform::ToAnsi(Label(FRF)->text()), c.frenchLabel);
   }
 }
 
@@ -99,7 +100,7 @@ TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
 
   CConverterDlg& dlg = Open();
   EXPECT_TRUE(m_boxes.boxes.empty());
-  EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 1.2345);
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 1.2345);
   // A short date from the shared file is shown with the file's time below it.
   const std::string shown = RateDateShown(dlg);
   EXPECT_EQ(shown.substr(0, 11), "05/02/2001\n");
@@ -108,9 +109,9 @@ TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
   EXPECT_EQ(m_sounds.sounds, std::vector<int>{IDR_WAVE_DONE});
 
   // The computation that follows pulls the date back unchanged.
-  QTest::keyClicks(Field(kUsd), "1");
+  QTest::keyClicks(Field(USD), "1");
   EXPECT_EQ(RateDateShown(dlg), shown);
-  EXPECT_EQ(FieldText(0), "0.81");
+  EXPECT_EQ(FieldText(EUR), "0.81");
 }
 
 TEST_F(OpeningTest, UnreachableSharedFileIsReportedAndTheWindowOpens) {
@@ -138,13 +139,13 @@ TEST_F(OpeningTest, WebSourcesReadTheLocalFile) {
     CConverterDlg& dlg = Open();
     EXPECT_EQ(dlg.m_settings.m_nFileType, fileType);
     EXPECT_TRUE(m_boxes.boxes.empty());
-    EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 1.5);
+    EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 1.5);
     EXPECT_EQ(RateDateShown(dlg), "05/02/2001");
     // Typing pulls the controls: the date read from the file stays.
-    QTest::keyClicks(Field(kUsd), "3");
+    QTest::keyClicks(Field(USD), "3");
     EXPECT_EQ(RateDateShown(dlg), "05/02/2001");
     EXPECT_EQ(dlg.m_strRateDate, "05/02/2001");
-    EXPECT_EQ(FieldText(0), "2.00");
+    EXPECT_EQ(FieldText(EUR), "2.00");
     EXPECT_TRUE(m_sounds.sounds.empty());
   }
 }
@@ -195,10 +196,10 @@ TEST_F(OpeningTest, CorruptFilesOpenWithTheBuiltInValues) {
     EXPECT_GE(dlg.m_nIndStart, 1);
     EXPECT_LE(dlg.m_nIndStart, 12);
     EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
-    EXPECT_DOUBLE_EQ(dlg.m_currencies[kUsd].m_dRate, 0.94505);
+    EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 0.94505);
     EXPECT_EQ(TopLeft(Field(13)), QPoint(484, 46));
-    QTest::keyClicks(Field(kDem), "100");
-    EXPECT_EQ(FieldText(0), "51.13");
+    QTest::keyClicks(Field(DEM), "100");
+    EXPECT_EQ(FieldText(EUR), "51.13");
     m_dlg.reset();
   }
 }

@@ -14,63 +14,61 @@ namespace {
 
 using TypingTest = WindowTest;
 
-constexpr int kDem = 12, kItl = 6, kGbp = 13, kUsd = 17;
-
 TEST_F(TypingTest, TypingAnAmountFillsEveryOtherField) {
   Open();
-  QTest::keyClicks(Field(kDem), "100");
+  QTest::keyClicks(Field(DEM), "100");
 
   const std::pair<int, const char*> expected[] = {
-      {0, "51.13"}, {4, "335.39"}, {6, "99000"}, {9, "703.55"},
-      {11, "2063"}, {13, "32.20"}, {16, "5525"}, {kDem, "100"},
+      {EUR, "51.13"}, {FRF, "335.39"}, {ITL, "99000"}, {ATS, "703.55"},
+      {BEF, "2063"},  {GBP, "32.20"},  {JPY, "5525"},  {DEM, "100"},
   };
   for (const auto& [k, text] : expected) EXPECT_EQ(FieldText(k), text) << k;
   for (int k = 0; k < EURO_CURRENCIES; ++k) EXPECT_FALSE(FieldText(k).empty()) << k;
   EXPECT_EQ(platform::ToAnsi(static_cast<QLineEdit*>(Control(IDC_SUMMARY))->text()),
             "100 DEM = 51.13 EUR");
   EXPECT_EQ(Title(), "Vantorq  Tallimer      Deutsche Mark");
-  EXPECT_EQ(Dlg().m_currencies[kDem].m_nChangeCount, 3);
+  EXPECT_EQ(Dlg().m_currencies[DEM].m_nChangeCount, 3);
   EXPECT_TRUE(m_sounds.sounds.empty());
 }
 
 TEST_F(TypingTest, EveryKeystrokeComputesOnceAndWritingTheFieldsComputesNothing) {
   CConverterDlg& dlg = Open();
-  QTest::keyClicks(Field(kItl), "2");
-  EXPECT_EQ(dlg.m_currencies[kItl].m_nChangeCount, 1);
+  QTest::keyClicks(Field(ITL), "2");
+  EXPECT_EQ(dlg.m_currencies[ITL].m_nChangeCount, 1);
   EXPECT_DOUBLE_EQ(dlg.m_currencies[0].m_dValue, 2 / 1936.27);
-  QTest::keyClicks(Field(kItl), "5");
-  EXPECT_EQ(dlg.m_currencies[kItl].m_nChangeCount, 2);
+  QTest::keyClicks(Field(ITL), "5");
+  EXPECT_EQ(dlg.m_currencies[ITL].m_nChangeCount, 2);
   EXPECT_DOUBLE_EQ(dlg.m_currencies[0].m_dValue, 25 / 1936.27);
-  EXPECT_EQ(FieldText(kItl), "25");
+  EXPECT_EQ(FieldText(ITL), "25");
   // The program's own writes into the other 22 fields reported no change.
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
-    if (k == kItl) continue;
+    if (k == ITL) continue;
     EXPECT_EQ(dlg.m_currencies[static_cast<size_t>(k)].m_nChangeCount, 0) << k;
   }
 
   // A deleted character recomputes too.
-  QTest::keyClick(Field(kItl), Qt::Key_Backspace);
-  EXPECT_EQ(dlg.m_currencies[kItl].m_nChangeCount, 3);
+  QTest::keyClick(Field(ITL), Qt::Key_Backspace);
+  EXPECT_EQ(dlg.m_currencies[ITL].m_nChangeCount, 3);
   EXPECT_DOUBLE_EQ(dlg.m_currencies[0].m_dValue, 2 / 1936.27);
 }
 
 TEST_F(TypingTest, PasteComputesOnce) {
   CConverterDlg& dlg = Open();
   QApplication::clipboard()->setText(QStringLiteral("1000"));
-  Field(kDem)->setFocus();
-  QTest::keyClick(Field(kDem), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(FieldText(kDem), "1000");
-  EXPECT_EQ(dlg.m_currencies[kDem].m_nChangeCount, 1);
+  Field(DEM)->setFocus();
+  QTest::keyClick(Field(DEM), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(FieldText(DEM), "1000");
+  EXPECT_EQ(dlg.m_currencies[DEM].m_nChangeCount, 1);
   EXPECT_EQ(FieldText(0), "511.29");
 }
 
 TEST_F(TypingTest, CorrectedTextIsRewrittenAndSounds) {
   Open();
-  QTest::keyClicks(Field(kDem), "12,");
+  QTest::keyClicks(Field(DEM), "12,");
   // The comma became a point: the source field shows the recomputed amount,
   // with the caret at its start.
-  EXPECT_EQ(FieldText(kDem), "12.00");
-  EXPECT_EQ(Field(kDem)->cursorPosition(), 0);
+  EXPECT_EQ(FieldText(DEM), "12.00");
+  EXPECT_EQ(Field(DEM)->cursorPosition(), 0);
   EXPECT_EQ(m_sounds.sounds, std::vector<int>{IDR_WAVE_CORRECTED});
 }
 
@@ -78,7 +76,7 @@ TEST_F(TypingTest, RoundedOffBoxSwitchesEveryRowAndRecomputes) {
   CConverterDlg& dlg = Open();
   auto* box = static_cast<QCheckBox*>(Control(IDC_ROUNDEDOFF));
   EXPECT_TRUE(box->isChecked());
-  QTest::keyClicks(Field(kDem), "100");
+  QTest::keyClicks(Field(DEM), "100");
   QTest::mouseClick(box, Qt::LeftButton);
   EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(dlg.m_bRoundedOff, 0);
@@ -89,9 +87,9 @@ TEST_F(TypingTest, RoundedOffBoxSwitchesEveryRowAndRecomputes) {
 
 TEST_F(TypingTest, ComputeButtonRecomputesFromItsRow) {
   CConverterDlg& dlg = Open();
-  QTest::keyClicks(Field(kItl), "1936.27");
-  QTest::mouseClick(ComputeButton(kDem), Qt::LeftButton);
-  EXPECT_EQ(dlg.m_nLastSource, kDem);
+  QTest::keyClicks(Field(ITL), "1936.27");
+  QTest::mouseClick(ComputeButton(DEM), Qt::LeftButton);
+  EXPECT_EQ(dlg.m_nLastSource, DEM);
   EXPECT_EQ(FieldText(0), "1.00");
   EXPECT_EQ(Title(), "Vantorq  Tallimer      Deutsche Mark");
 }
@@ -104,26 +102,26 @@ TEST_F(TypingTest, ResizeDuringAQuestionKeepsTheSourceRow) {
     dlg.resize(700, 480);
     Settle();
   };
-  QTest::keyClicks(Field(kDem), "2000000000000");
+  QTest::keyClicks(Field(DEM), "2000000000000");
   ASSERT_EQ(m_boxes.boxes.size(), 1u);
-  EXPECT_EQ(FieldText(kDem), "99999999999.00");
+  EXPECT_EQ(FieldText(DEM), "99999999999.00");
   EXPECT_DOUBLE_EQ(dlg.m_currencies[0].m_dValue, 99999999999.0 / 1.95583);
-  EXPECT_EQ(dlg.m_nLastSource, kDem);
+  EXPECT_EQ(dlg.m_nLastSource, DEM);
 }
 
 TEST_F(TypingTest, FocusOnAFieldShowsItsSummary) {
   Open();
   ASSERT_NO_FATAL_FAILURE(Activate());
-  Field(kDem)->setFocus();
-  QTest::keyClicks(Field(kDem), "100");
-  QTest::keyClick(Field(kDem), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), Field(kGbp));
+  Field(DEM)->setFocus();
+  QTest::keyClicks(Field(DEM), "100");
+  QTest::keyClick(Field(DEM), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Field(GBP));
   EXPECT_EQ(platform::ToAnsi(static_cast<QLineEdit*>(Control(IDC_SUMMARY))->text()),
             "32.20 GBP = 51.13 EUR");
   EXPECT_EQ(Title(), "Vantorq  Tallimer      Pound sterling");
   // Nothing was computed on the way.
-  EXPECT_EQ(Dlg().m_nLastSource, kDem);
-  EXPECT_EQ(Dlg().m_currencies[kGbp].m_nChangeCount, 0);
+  EXPECT_EQ(Dlg().m_nLastSource, DEM);
+  EXPECT_EQ(Dlg().m_currencies[GBP].m_nChangeCount, 0);
 }
 
 TEST_F(TypingTest, TabVisitsEveryControlInTheTemplateOrder) {
@@ -166,9 +164,9 @@ TEST_F(TypingTest, AmountFieldsCarryTheirCountryAndCurrency) {
 TEST_F(TypingTest, EnterPlaysTheSoundAndKeepsTheWindowOpen) {
   Open();
   ASSERT_NO_FATAL_FAILURE(Activate());
-  Field(kDem)->setFocus();
-  QTest::keyClick(Field(kDem), Qt::Key_Return);
-  QTest::keyClick(Field(kDem), Qt::Key_Enter, Qt::KeypadModifier);
+  Field(DEM)->setFocus();
+  QTest::keyClick(Field(DEM), Qt::Key_Return);
+  QTest::keyClick(Field(DEM), Qt::Key_Enter, Qt::KeypadModifier);
   Settle();
   EXPECT_TRUE(Dlg().isVisible());
   EXPECT_EQ(m_sounds.sounds, (std::vector<int>{IDR_WAVE_DONE, IDR_WAVE_DONE}));

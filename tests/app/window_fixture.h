@@ -7,47 +7,28 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bitmap_button.h"
 #include "converter_dlg.h"
+#include "currency_rows.h"
 #include "message_box.h"
+#include "recording_window.h"
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
-#include "sound.h"
+#include "sound_recorder.h"
 #include "text_codec.h"
 #include "win_types.h"
 
 namespace tallimer::test {
 
-class SoundRecorder {
- public:
-  SoundRecorder() {
-    platform::SetSoundHook([this](int nResource) { sounds.push_back(nResource); });
-  }
-  ~SoundRecorder() { platform::SetSoundHook({}); }
-  SoundRecorder(const SoundRecorder&) = delete;
-  SoundRecorder& operator=(const SoundRecorder&) = delete;
-
-  std::vector<int> sounds;
-};
-
 inline QPoint TopLeft(const QWidget* control) { return control->geometry().topLeft(); }
 
 class WindowTest : public ::testing::Test {
  protected:
-  // The CFP mode belongs to the whole program; Euro.cfg may turn it on.
-  WindowTest() { g_bFrancCFP = false; }
-  ~WindowTest() override {
-    m_dlg.reset();
-    g_bFrancCFP = false;
-  }
-
   // Opens the window as the program does and gives it a client area of the
   // given size (0 keeps the template's size).
   CConverterDlg& Open(int width = 600, int height = 420) {
@@ -80,10 +61,11 @@ class WindowTest : public ::testing::Test {
     ASSERT_EQ(QApplication::activeWindow(), m_dlg.get());
   }
 
-  ScopedTempDir m_dir;  // first: the window reads and writes its files here
+  CfpModeReset m_cfp;   // Euro.cfg may turn the mode on
+  ScopedTempDir m_dir;  // before the window: it reads and writes its files here
   ScriptedBoxes m_boxes;
   SoundRecorder m_sounds;
-  std::unique_ptr<CConverterDlg> m_dlg;
+  std::unique_ptr<CConverterDlg> m_dlg;  // last: closed before everything above goes
 };
 
 }  // namespace tallimer::test

@@ -17,14 +17,13 @@
 #include "resources.h"
 #include "scripted_boxes.h"
 #include "scripted_mime_database.h"
+#include "string_checks.h"
 #include "text_codec.h"
 
 namespace tallimer {
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
+using test::EndsWith;
 
 QStringList TextsOf(const QDialog& dialog) {
   QStringList texts;

@@ -5,14 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "converter_store.h"
 #include "country_values_dlg.h"
-#include "cstring_util.h"
+#include "currency_rows.h"
 #include "layout_checks.h"
 #include "modal_script.h"
 #include "recording_window.h"
@@ -20,34 +19,21 @@
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "source_settings.h"
+#include "stored_files.h"
 #include "text_codec.h"
 
 namespace tallimer {
 namespace {
 
+using namespace test::currency_rows;
+using test::DefaultConfigOnDisk;
+using test::OnDisk;
+using test::Today;
 using Converter = test::Recorded<CConverterStore>;
-
-// Table indexes of the rows the cases name.
-enum : int { EUR = 0, GRD = 1, FRF = 4, DEM = 12, GBP = 13, USD = 17, HKD = 22 };
-
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return Format("%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-}
-
-// Lines as they stand on disk: every CR LF of the text is written as CR CR LF.
-std::string OnDisk(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\r\n";
-  return bytes;
-}
 
 class CountryValuesDlgTest : public ::testing::Test {
  protected:
   CountryValuesDlgTest() { conv.BuildCurrencyTable(); }
-  ~CountryValuesDlgTest() override { g_bFrancCFP = false; }
 
   // Prepares `dlg` on row index k as the command does, without the modal loop.
   void Open(CCountryValuesDlg& dlg, int k) {
@@ -66,6 +52,7 @@ class CountryValuesDlgTest : public ::testing::Test {
     QTest::keyClicks(Rate(dlg), text);
   }
 
+  test::CfpModeReset cfp;  // before the table: it is built with the mode off
   Converter conv;
   test::ScriptedBoxes boxes;
 };
@@ -325,34 +312,26 @@ class EditCountryValuesTest : public CountryValuesDlgTest {
   QWidget mainWindow;
 };
 
-std::string DefaultConfig(const std::vector<std::string>& extra) {
-  std::vector<std::string> lines = {"//Configuration file of the Tallimer v3.0",
-                                    "BGCOLOR=3",
-                                    "IndStart=0",
-                                    "FileType=3",
-                                    "IntranetURL=",
-                                    std::string("InternetURL=") + DEFAULT_INTERNET_URL,
-                                    std::string("SharedFile=") + DEFAULT_INTRANET_URL,
-                                    "WebCountry=Suisse"};
-  lines.insert(lines.end(), extra.begin(), extra.end());
-  return OnDisk(lines);
-}
-
 TEST_F(EditCountryValuesTest, SaveOfANewDollarRateWritesBothFilesAndRecomputes) {
   conv.Type(USD, "100");
   conv.ClearRecords();
   boxes.answers = {IDYES};
+  const std::string before = Today();
   EXPECT_TRUE(Edit(USD + 1, [this](CCountryValuesDlg& dlg) {
     EXPECT_EQ(dlg.parentWidget(), &mainWindow);  // owned by the main window
     EXPECT_EQ(dlg.focusWidget(), dlg.Item(IDOK));
     SaveRate("1.05")(dlg);
   }));
+  const std::string after = Today();
+  // The file is dated with the day of the save, and the window shows that date.
+  const std::string saved = conv.m_strRateDate;
+  ASSERT_TRUE(saved == before || saved == after) << saved;
 
   EXPECT_DOUBLE_EQ(conv.m_currencies[USD].m_dRate, 1.05);
   EXPECT_EQ(
       test::ReadBytes("Euro.htm"),
       OnDisk(
-          {"currencyDate='" + Today() + "';", "currencyGRD=340.750000;", "currencyESP=166.386000;",
+          {"currencyDate='" + saved + "';", "currencyGRD=340.750000;", "currencyESP=166.386000;",
            "currencyFIM=5.945730;",           "currencyFRF=6.559570;",   "currencyIEP=0.787564;",
            "currencyITL=1936.270000;",        "currencyLUF=40.339900;",  "currencyNLG=2.203710;",
            "currencyATS=13.760300;",          "currencyPTE=200.482000;", "currencyBEF=40.339900;",
@@ -360,9 +339,9 @@ TEST_F(EditCountryValuesTest, SaveOfANewDollarRateWritesBothFilesAndRecomputes) 
            "currencySEK=8.928850;",           "currencyJPY=108.057050;", "currencyUSD=1.050000;",
            "currencyCAD=1.413850;",           "currencyCHF=1.518300;",   "currencyAUD=1.679500;",
            "currencyNZD=2.133300;",           "currencyHKD=7.371000;"}));
-  EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfig({}));
+  EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfigOnDisk());
   // The window shows the new date and the amounts of the new rate, from the dollar row.
-  EXPECT_EQ(conv.rateDateField, Today());
+  EXPECT_EQ(conv.rateDateField, saved);
   EXPECT_EQ(conv.fields[USD], "100");
   EXPECT_EQ(conv.fields[EUR], "95.24");
   EXPECT_EQ(conv.fields[DEM], "186.27");
@@ -377,7 +356,7 @@ TEST_F(EditCountryValuesTest, HideIsStoredAndWrittenToTheConfiguration) {
     Click(dlg, IDOK);
   }));
   EXPECT_TRUE(conv.m_currencies[USD].m_bHidden);
-  EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfig({"Hide_17=1;"}));
+  EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfigOnDisk({"Hide_17=1;"}));
 }
 
 TEST_F(EditCountryValuesTest, FrenchSaveInCfpModeWritesTheModeAndKeepsTheRate) {
@@ -388,7 +367,7 @@ TEST_F(EditCountryValuesTest, FrenchSaveInCfpModeWritesTheModeAndKeepsTheRate) {
   }));
   EXPECT_TRUE(g_bFrancCFP);
   EXPECT_EQ(conv.m_currencies[FRF].m_dRate, 6.55957);
-  EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfig({"FrancCFP=Y"}));
+  EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfigOnDisk({"FrancCFP=Y"}));
   EXPECT_NE(test::ReadBytes("Euro.htm").find("currencyFRF=6.559570;\r\r\n"), std::string::npos);
 }
 

@@ -5,17 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 
+#include "color_of.h"
 #include "dialog_units.h"
 #include "modal_script.h"
-#include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "scripted_mime_database.h"
 #include "text_codec.h"
@@ -23,12 +21,9 @@
 namespace tallimer {
 namespace {
 
-const QColor kBackground(200, 200, 200);
+using test::ColorOf;
 
-QColor ColorOf(COLORREF c) {
-  return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
-                static_cast<int>(GetBValue(c)));
-}
+const QColor kBackground(200, 200, 200);
 
 class LinkTest : public ::testing::Test {
  protected:
@@ -234,11 +229,9 @@ class ClickTest : public LinkTest, public ::testing::WithParamInterface<ClickCas
 
 TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
   const ClickCase& c = GetParam();
-  test::ScopedTempDir data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path()));
-  QDir(QString::fromStdString(data.Path())).mkpath(QStringLiteral("applications"));
-  test::WriteBytes(data.Path() + "/applications/web.desktop",
-                   "[Desktop Entry]\nType=Application\nName=Web\nExec=webbrowser --new %u\n");
+  test::ScopedDesktopEntries desktop;
+  desktop.Add("web.desktop",
+              "[Desktop Entry]\nType=Application\nName=Web\nExec=webbrowser --new %u\n");
   if (*c.schemeHandler != '\0') {
     mime.defaults[QStringLiteral("x-scheme-handler/mailto")] = QString::fromLatin1(c.schemeHandler);
   }
@@ -251,7 +244,6 @@ TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
   Show();
   MoveTo(QPoint(2, 2));
   QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-  qunsetenv("XDG_DATA_HOME");
 
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_FALSE(link->IsHovered());
@@ -300,16 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LinkTest, FailedHtmlApplicationGivesItsOwnCode) {
   mime.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
-  test::ScopedTempDir data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path()));
-  QDir(QString::fromStdString(data.Path())).mkpath(QStringLiteral("applications"));
-  test::WriteBytes(data.Path() + "/applications/web.desktop",
-                   "[Desktop Entry]\nExec=/opt/web/browser %u\n");
+  test::ScopedDesktopEntries desktop;
+  desktop.Add("web.desktop", "[Desktop Entry]\nExec=/opt/web/browser %u\n");
   launches.results.push_back(
       {QStringLiteral("/opt/web/browser"), platform::LaunchResult::PermissionDenied});
-  const int code = CLinkStatic::OpenTarget("http://www.vantorq.example/");
-  qunsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(code, CLinkStatic::ERROR_ACCESS);
+  EXPECT_EQ(CLinkStatic::OpenTarget("http://www.vantorq.example/"), CLinkStatic::ERROR_ACCESS);
 }
 
 TEST_F(LinkTest, TargetReachesTheOpenerWholeAsOneArgument) {

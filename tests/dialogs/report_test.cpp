@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converter_store.h"
+#include "currency_rows.h"
 #include "modal_script.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
@@ -19,18 +20,14 @@
 namespace tallimer {
 namespace {
 
-constexpr int kEuro = 0;
-constexpr int kGreece = 1;
-constexpr int kGermany = 12;
-constexpr int kBritain = 13;
-constexpr int kHongKong = 22;
+using namespace test::currency_rows;
 
 // The converter's window, remembering what each push showed in the drachma field.
 class Watched : public test::Recorded<CConverterStore> {
  public:
   void UpdateData(bool bSaveAndValidate) override {
     test::Recorded<CConverterStore>::UpdateData(bSaveAndValidate);
-    if (!bSaveAndValidate) shownDrachmas.push_back(fields[kGreece]);
+    if (!bSaveAndValidate) shownDrachmas.push_back(fields[GRD]);
   }
   std::vector<std::string> shownDrachmas;
 };
@@ -41,8 +38,8 @@ class PrintResultsTest : public ::testing::Test {
     conv.BuildCurrencyTable();
     conv.UpdateData(false);
     // A hidden row and a row without a rate still have their lines.
-    conv.m_currencies[kBritain].m_bHidden = 1;
-    conv.m_currencies[kHongKong].m_dRate = 0.0;
+    conv.m_currencies[GBP].m_bHidden = 1;
+    conv.m_currencies[HKD].m_dRate = 0.0;
   }
 
   // Answers Yes to the question and prints.
@@ -79,7 +76,7 @@ void ExpectReport(const std::string& path, const std::string& fixture) {
 
 TEST_F(PrintResultsTest, RoundedReportHasBothBlocksAndOpensInTheTextApplication) {
   // 1234.56 typed: 1'234.56 right-aligned in 31 characters, the others rounded.
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   Print();
 
   ExpectReport(ResultsPath(), "results_rounded.txt");
@@ -98,13 +95,13 @@ TEST_F(PrintResultsTest, UnroundedReportKeepsAShortAmountAsTyped) {
   conv.roundedOffBox = 0;
   conv.OnRoundedOff();
   // A text of 4 characters is printed without padding.
-  conv.Type(kGermany, "9.50");
+  conv.Type(DEM, "9.50");
   Print();
   ExpectReport(ResultsPath(), "results_unrounded.txt");
 }
 
 TEST_F(PrintResultsTest, WindowShowsUnroundedValuesWhileReportingThenRoundedAgain) {
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   const auto before = conv.fields;
   conv.shownDrachmas.clear();
   Print();
@@ -113,7 +110,7 @@ TEST_F(PrintResultsTest, WindowShowsUnroundedValuesWhileReportingThenRoundedAgai
   EXPECT_EQ(conv.roundedOffBox, 1);
   EXPECT_EQ(conv.m_bRoundedOff, 1);
   for (const CurrencyEntry& row : conv.m_currencies) EXPECT_EQ(row.m_bRounded, 1);
-  EXPECT_EQ(conv.m_nLastSource, kEuro);
+  EXPECT_EQ(conv.m_nLastSource, EUR);
   // The unrounded block was on screen in between.
   EXPECT_NE(std::find(conv.shownDrachmas.begin(), conv.shownDrachmas.end(), "  420676.320000"),
             conv.shownDrachmas.end());
@@ -122,7 +119,7 @@ TEST_F(PrintResultsTest, WindowShowsUnroundedValuesWhileReportingThenRoundedAgai
 }
 
 TEST_F(PrintResultsTest, ReportReadsTheFieldsAsShown) {
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   // Texts on screen that the members do not hold yet are the ones printed.
   conv.rateDateField = "31/12/2001";
   conv.summaryField = "as shown";
@@ -135,13 +132,13 @@ TEST_F(PrintResultsTest, ReportReadsTheFieldsAsShown) {
 TEST_F(PrintResultsTest, SecondPrintReplacesTheFirstWhole) {
   // A longer file than any report: nothing of it may survive.
   test::WriteBytes(ResultsPath(), std::string(20000, 'x'));
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   Print();
   ExpectReport(ResultsPath(), "results_rounded.txt");
 
   conv.roundedOffBox = 0;
   conv.OnRoundedOff();
-  conv.Type(kGermany, "9.50");
+  conv.Type(DEM, "9.50");
   Print();
   ExpectReport(ResultsPath(), "results_unrounded.txt");
   EXPECT_EQ(launches.calls.size(), 2u);
@@ -152,8 +149,8 @@ TEST_F(PrintResultsTest, NothingToPrintBeforeAComputationOrForAZeroAmount) {
   // Nothing computed yet.
   PrintResults(conv, nullptr);
   // A computation from an amount of 0.
-  conv.Type(kGermany, "0");
-  ASSERT_EQ(conv.m_nLastSource, kGermany);
+  conv.Type(DEM, "0");
+  ASSERT_EQ(conv.m_nLastSource, DEM);
   PrintResults(conv, nullptr);
 
   ASSERT_EQ(boxes.boxes.size(), 2u);
@@ -166,7 +163,7 @@ TEST_F(PrintResultsTest, NothingToPrintBeforeAComputationOrForAZeroAmount) {
 }
 
 TEST_F(PrintResultsTest, NoToTheQuestionWritesAndOpensNothing) {
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   const int pulls = conv.pulls;
   boxes.answers.push_back(IDNO);
   PrintResults(conv, nullptr);
@@ -179,7 +176,7 @@ TEST_F(PrintResultsTest, NoToTheQuestionWritesAndOpensNothing) {
 TEST_F(PrintResultsTest, ReportThatCannotBeWrittenIsNotOpened) {
   test::WriteBytes(ResultsPath(), "an earlier report\r\n");
   SetReplaceHook([](const std::string&, const std::string&) { return false; });
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   Print();
   SetReplaceHook(nullptr);
 
@@ -191,7 +188,7 @@ TEST_F(PrintResultsTest, ReportThatCannotBeWrittenIsNotOpened) {
 
 TEST_F(PrintResultsTest, NoApplicationForTextFilesShowsNothing) {
   launches.results.push_back({QStringLiteral("xdg-open"), platform::LaunchResult::NotFound});
-  conv.Type(kEuro, "1234.56");
+  conv.Type(EUR, "1234.56");
   Print();
   EXPECT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(launches.calls.size(), 1u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "converter_store.h"
+#include "currency_rows.h"
 #include "layout_checks.h"
 #include "modal_script.h"
 #include "recording_window.h"
@@ -27,7 +28,7 @@ namespace {
 
 using Converter = test::Recorded<CConverterStore>;
 
-enum : int { EUR = 0, ITL = 6, GBP = 13, USD = 17, HKD = 22 };
+using namespace test::currency_rows;
 
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);

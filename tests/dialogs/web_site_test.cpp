@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "converter_store.h"
 #include "modal_script.h"
 #include "recording_window.h"
-#include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "scripted_mime_database.h"
 
@@ -71,16 +68,12 @@ TEST_F(WebSiteTest, CancelDoesNothing) {
 }
 
 TEST_F(WebSiteTest, EmptyIntranetAddressStartsTheBrowserOnItsStartPage) {
-  test::ScopedTempDir data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path()));
-  QDir(QString::fromStdString(data.Path())).mkpath(QStringLiteral("applications"));
-  test::WriteBytes(data.Path() + "/applications/web.desktop",
-                   "[Desktop Entry]\nExec=webbrowser --private %u\n");
+  test::ScopedDesktopEntries desktop;
+  desktop.Add("web.desktop", "[Desktop Entry]\nExec=webbrowser --private %u\n");
   mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
   conv.m_settings.m_strIntranetUrl.clear();
 
   Answer(IDNO);
-  qunsetenv("XDG_DATA_HOME");
   // The question still has the intranet line, with nothing after its text.
   EXPECT_NE(boxes.boxes.at(0).text.find("Intranet Web server \r\nOtherwise"), std::string::npos);
   EXPECT_EQ(conv.m_strUrl, "");

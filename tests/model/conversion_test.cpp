@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converter_core.h"
+#include "currency_rows.h"
 #include "recording_window.h"
 #include "resource_ids.h"
 
@@ -13,15 +14,13 @@ namespace {
 using Converter = test::Recorded<CConverterCore>;
 using ImageSet = test::RecordingWindow::ImageSet;
 
-// Table indexes of the rows the cases name.
-enum : int { EUR = 0, GRD = 1, ESP = 2, FRF = 4, ITL = 6, ATS = 9, PTE = 10, BEF = 11, DEM = 12,
-             GBP = 13, JPY = 16, USD = 17, HKD = 22 };
+using namespace test::currency_rows;
 
 class ConversionTest : public ::testing::Test {
  protected:
   ConversionTest() { conv.BuildCurrencyTable(); }
-  void TearDown() override { g_bFrancCFP = false; }
   const std::string& Field(int k) const { return conv.fields[static_cast<size_t>(k)]; }
+  test::CfpModeReset cfp;  // before the table: it is built with the mode off
   Converter conv;
 };
 

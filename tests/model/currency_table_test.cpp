@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "converter_core.h"
+#include "currency_rows.h"
 #include "recording_window.h"
 
 namespace tallimer {
 namespace {
 
+using namespace test::currency_rows;
 using Converter = test::Recorded<CConverterCore>;
 
 class CurrencyTableTest : public ::testing::Test {
  protected:
-  void TearDown() override { g_bFrancCFP = false; }
+  test::CfpModeReset cfp;
 };
 
 TEST_F(CurrencyTableTest, DefaultEntryHasNoRateAndTwoDecimalWideFormat) {
@@ -25,14 +29,14 @@ TEST_F(CurrencyTableTest, DefaultEntryHasNoRateAndTwoDecimalWideFormat) {
 }
 
 TEST_F(CurrencyTableTest, BuildFillsEveryRowInOrderWithItsRateAndDecimals) {
-  struct Row {
+  struct Expected {
     const char* country;
     const char* iso;
     double rate;
     const char* format;
     bool fixed;
   };
-  const Row rows[EURO_CURRENCIES] = {
+  const Expected rows[EURO_CURRENCIES] = {
       {"EU", "EUR", 1.0, "%.2f", true},         {"GR", "GRD", 340.75, "%.0f", true},
       {"ES", "ESP", 166.386, "%.0f", true},     {"FI", "FIM", 5.94573, "%.2f", true},
       {"FR", "FRF", 6.55957, "%.2f", true},     {"IE", "IEP", 0.787564, "%.2f", true},
@@ -62,11 +66,26 @@ TEST_F(CurrencyTableTest, BuildFillsEveryRowInOrderWithItsRateAndDecimals) {
     EXPECT_EQ(e.m_bRounded, 1);
   }
   // Accented names keep their Windows-1252 bytes.
-  EXPECT_EQ(conv.m_currencies[2].m_strCountryName, "Espa\xF1" "a");
-  EXPECT_EQ(conv.m_currencies[4].m_strCurrencyName, "Franc fran\xE7" "ais");
-  EXPECT_EQ(conv.m_currencies[7].m_strCurrencyName, "Franc belge/lux.");
-  EXPECT_EQ(conv.m_currencies[11].m_strCurrencyName, "Belgische frank");
-  EXPECT_EQ(conv.m_currencies[22].m_strCountryName, "Hong Kong Territory");
+  EXPECT_EQ(conv.m_currencies[ESP].m_strCountryName, "Espa\xF1" "a");
+  EXPECT_EQ(conv.m_currencies[FRF].m_strCurrencyName, "Franc fran\xE7" "ais");
+  EXPECT_EQ(conv.m_currencies[LUF].m_strCurrencyName, "Franc belge/lux.");
+  EXPECT_EQ(conv.m_currencies[BEF].m_strCurrencyName, "Belgische frank");
+  EXPECT_EQ(conv.m_currencies[HKD].m_strCountryName, "Hong Kong Territory");
+}
+
+// The tests name rows by their currency: each name must be the row of that code.
+TEST_F(CurrencyTableTest, EveryRowNameOfTheTestsIsTheRowOfItsCurrency) {
+  const std::pair<int, const char*> names[] = {
+      {EUR, "EUR"}, {GRD, "GRD"}, {ESP, "ESP"}, {FIM, "FIM"}, {FRF, "FRF"}, {IEP, "IEP"},
+      {ITL, "ITL"}, {LUF, "LUF"}, {NLG, "NLG"}, {ATS, "ATS"}, {PTE, "PTE"}, {BEF, "BEF"},
+      {DEM, "DEM"}, {GBP, "GBP"}, {DKK, "DKK"}, {SEK, "SEK"}, {JPY, "JPY"}, {USD, "USD"},
+      {CAD, "CAD"}, {CHF, "CHF"}, {AUD, "AUD"}, {NZD, "NZD"}, {HKD, "HKD"},
+  };
+  Converter conv;
+  conv.BuildCurrencyTable();
+  for (const auto& [k, iso] : names) {
+    EXPECT_EQ(conv.m_currencies[static_cast<size_t>(k)].m_strIso, iso) << k;
+  }
 }
 
 TEST_F(CurrencyTableTest, FranceRowNameFollowsTheCfpModeOnlyAtBuildTime) {
@@ -75,14 +94,14 @@ TEST_F(CurrencyTableTest, FranceRowNameFollowsTheCfpModeOnlyAtBuildTime) {
   g_bFrancCFP = true;
   Converter on;
   on.BuildCurrencyTable();
-  EXPECT_EQ(off.m_currencies[4].m_strCountryName, "France");
-  EXPECT_EQ(on.m_currencies[4].m_strCountryName, "France TOM");
-  EXPECT_EQ(on.m_currencies[4].m_strIso, off.m_currencies[4].m_strIso);
-  EXPECT_EQ(on.m_currencies[4].m_dRate, off.m_currencies[4].m_dRate);
-  EXPECT_EQ(on.m_currencies[4].m_strCurrencyName, off.m_currencies[4].m_strCurrencyName);
+  EXPECT_EQ(off.m_currencies[FRF].m_strCountryName, "France");
+  EXPECT_EQ(on.m_currencies[FRF].m_strCountryName, "France TOM");
+  EXPECT_EQ(on.m_currencies[FRF].m_strIso, off.m_currencies[FRF].m_strIso);
+  EXPECT_EQ(on.m_currencies[FRF].m_dRate, off.m_currencies[FRF].m_dRate);
+  EXPECT_EQ(on.m_currencies[FRF].m_strCurrencyName, off.m_currencies[FRF].m_strCurrencyName);
   // Switching later changes the conversion, not the name.
   g_bFrancCFP = false;
-  EXPECT_EQ(on.m_currencies[4].m_strCountryName, "France TOM");
+  EXPECT_EQ(on.m_currencies[FRF].m_strCountryName, "France TOM");
 }
 
 TEST_F(CurrencyTableTest, BuildKeepsHiddenFlagsChangeCountsAndSourceRows) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "source_settings.h"
+#include "string_checks.h"
 
 namespace tallimer {
 namespace {
@@ -48,10 +49,9 @@ TEST_F(SiteRuleTest, AddressChoosesTheRateSource) {
 TEST_F(SiteRuleTest, DefaultUrlsKeepTheirSchemesAndPaths) {
   const SourceSettings s;
   EXPECT_EQ(s.m_strInternetUrl.rfind("http://", 0), 0u);
-  EXPECT_GE(s.m_strInternetUrl.size(), std::string("/tools/Tallimer/").size());
-  EXPECT_EQ(s.m_strInternetUrl.substr(s.m_strInternetUrl.size() - 16), "/tools/Tallimer/");
+  EXPECT_TRUE(test::EndsWith(s.m_strInternetUrl, "/tools/Tallimer/")) << s.m_strInternetUrl;
   EXPECT_EQ(s.m_strIntranetUrl.rfind("http://", 0), 0u);
-  EXPECT_EQ(s.m_strIntranetUrl.substr(s.m_strIntranetUrl.size() - 6), "/euro/");
+  EXPECT_TRUE(test::EndsWith(s.m_strIntranetUrl, "/euro/")) << s.m_strIntranetUrl;
 }
 
 }  // namespace

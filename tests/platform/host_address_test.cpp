@@ -13,7 +13,7 @@ namespace {
 // IPv4 address that reads back as itself.
 TEST(HostAddressTest, IsEmptyOrOneDottedIpv4Address) {
   const std::string address = platform::FindHostAddress();
-  if (address.empty()) return;
+  if (address.empty()) GTEST_SKIP() << "no IPv4 address";
   in_addr parsed{};
   ASSERT_EQ(inet_pton(AF_INET, address.c_str(), &parsed), 1) << address;
   char text[INET_ADDRSTRLEN];

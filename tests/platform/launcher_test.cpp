@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include "scoped_environment.h"
 #include "scoped_temp_dir.h"
+#include "scripted_mime_database.h"
 
 // Readable failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -60,11 +61,13 @@ TEST(LauncherTest, LaunchedProgramGetsEveryArgumentWhole) {
   test::ScopedTempDir folder;
   const std::string out = folder.Path() + "/arguments.txt";
   const std::string script = WriteEchoScript(folder.Path(), out);
-  // Found on PATH by its name, as the desktop's programs are.
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", QByteArray::fromStdString(folder.Path()) + ':' + path);
-  const LaunchResult result = Launch(QStringLiteral("echo-args"), kHostileArguments);
-  qputenv("PATH", path);
+  LaunchResult result = LaunchResult::Failed;
+  {
+    // Found on PATH by its name, as the desktop's programs are.
+    test::ScopedEnvironment env;
+    env.PrependToPath(folder.Path());
+    result = Launch(QStringLiteral("echo-args"), kHostileArguments);
+  }
   ASSERT_EQ(result, LaunchResult::Started);
   // The program runs detached; wait for what it wrote.
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(out)), 30000);
@@ -128,16 +131,14 @@ TEST(ExecCommandTest, SplitsQuotesAndPutsTheTargetAtThePlaceholder) {
 }
 
 TEST(ApplicationCommandTest, ReadsTheExecLineOfTheDesktopEntryGroup) {
-  test::ScopedTempDir folder;
-  QDir(QString::fromStdString(folder.Path())).mkpath(QStringLiteral("applications"));
-  test::WriteBytes(folder.Path() + "/applications/web.desktop",
-                   "[Desktop Entry]\n"
-                   "Name=Web\n"
-                   "Exec=webbrowser %u\n"
-                   "[Desktop Action new-window]\n"
-                   "Exec=webbrowser --new-window %u\n");
-  test::WriteBytes(folder.Path() + "/applications/broken.desktop", "[Desktop Entry]\nName=X\n");
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.Path()));
+  test::ScopedDesktopEntries desktop;
+  desktop.Add("web.desktop",
+              "[Desktop Entry]\n"
+              "Name=Web\n"
+              "Exec=webbrowser %u\n"
+              "[Desktop Action new-window]\n"
+              "Exec=webbrowser --new-window %u\n");
+  desktop.Add("broken.desktop", "[Desktop Entry]\nName=X\n");
   const QString T = QStringLiteral("http://h.example/");
   EXPECT_EQ(ApplicationCommand(QStringLiteral("web.desktop"), T),
             (QStringList{QStringLiteral("webbrowser"), T}));
@@ -145,7 +146,6 @@ TEST(ApplicationCommandTest, ReadsTheExecLineOfTheDesktopEntryGroup) {
   EXPECT_EQ(ApplicationCommand(QStringLiteral("missing.desktop"), T), QStringList());
   EXPECT_EQ(ApplicationCommand(QStringLiteral("../applications/web.desktop"), T), QStringList());
   EXPECT_EQ(ApplicationCommand(QString(), T), QStringList());
-  qunsetenv("XDG_DATA_HOME");
 }
 
 TEST(DefaultApplicationTest, AsksTheMimeDatabaseAndTakesOnlyADesktopFileName) {

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
-#include <initializer_list>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,22 +12,18 @@
 #include "converter_store.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
+#include "stored_files.h"
+#include "string_checks.h"
 #include "text_file.h"
 
 namespace tallimer {
 namespace {
 
 using test::DataPath;
+using test::OnDisk;
 using test::ReadBytes;
 using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
-
-// Lines as SaveConfig stores them: each ends in CR CR LF on disk.
-std::string Disk(std::initializer_list<std::string> lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\r\n";
-  return bytes;
-}
 
 std::vector<int> HiddenRows(const CConverterStore& store) {
   std::vector<int> rows;
@@ -100,8 +92,6 @@ const Settings kFixture = {2,
 
 class ConfigTest : public ::testing::Test {
  protected:
-  void TearDown() override { g_bFrancCFP = false; }
-
   // A fresh converter that has read `disk` as its Euro.cfg.
   std::unique_ptr<Store> LoadFrom(const std::string& disk) {
     WriteBytes("Euro.cfg", disk);
@@ -110,6 +100,7 @@ class ConfigTest : public ::testing::Test {
     return loaded;
   }
 
+  test::CfpModeReset cfp;  // tests/data/Euro.cfg turns the mode on
   test::ScopedTempDir dir;
   Store store;
 };
@@ -172,10 +163,7 @@ TEST_F(ConfigTest, WithoutAFileTheDefaultsStayAndClosingCreatesIt) {
   }
   std::remove("Euro.cfg");
   store.SaveConfig();
-  EXPECT_EQ(ReadBytes("Euro.cfg"),
-            Disk({"//Configuration file of the Tallimer v3.0", "BGCOLOR=3", "IndStart=0",
-                  "FileType=3", "IntranetURL=", "InternetURL=" + std::string(DEFAULT_INTERNET_URL),
-                  "SharedFile=" + std::string(DEFAULT_INTRANET_URL), "WebCountry=Suisse"}));
+  EXPECT_EQ(ReadBytes("Euro.cfg"), test::DefaultConfigOnDisk());
 }
 
 TEST_F(ConfigTest, NumbersAndTheirLimits) {
@@ -212,7 +200,7 @@ TEST_F(ConfigTest, NumbersAndTheirLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    WriteBytes("Euro.cfg", Disk({"//Configuration file of the Tallimer v3.0", c.line}));
+    WriteBytes("Euro.cfg", OnDisk({"//Configuration file of the Tallimer v3.0", c.line}));
     Store loaded;
     loaded.m_settings.m_nFileType = RATE_INTRANET_URL;
     loaded.LoadConfig();
@@ -243,7 +231,7 @@ TEST_F(ConfigTest, HideLinesForTheLastRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.lines));
     std::string disk;
-    for (const std::string& line : c.lines) disk += Disk({line});
+    for (const std::string& line : c.lines) disk += OnDisk({line});
     WriteBytes("Euro.cfg", disk);
     Store loaded;
     for (CurrencyEntry& row : loaded.m_currencies) row.m_bHidden = true;  // the file decides
@@ -267,7 +255,7 @@ TEST_F(ConfigTest, TheCfpModeIsOnlyEverTurnedOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     g_bFrancCFP = c.before;
-    LoadFrom(Disk({c.line}));
+    LoadFrom(OnDisk({c.line}));
     EXPECT_EQ(g_bFrancCFP, c.after);
   }
 }
@@ -294,7 +282,7 @@ TEST_F(ConfigTest, LocationsAndWebCountry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    WriteBytes("Euro.cfg", Disk({c.line}));
+    WriteBytes("Euro.cfg", OnDisk({c.line}));
     Store loaded;
     loaded.m_settings.m_strSharedFile = shared;
     loaded.m_settings.m_strIntranetUrl = intra;
@@ -315,10 +303,10 @@ TEST_F(ConfigTest, ABlankLineHidesEveryKeyBelowIt) {
     int indStart;
   };
   const Case cases[] = {
-      {"as the program writes it", Disk({"BGCOLOR=2", "", "IndStart=5"}), 2, 0},
+      {"as the program writes it", OnDisk({"BGCOLOR=2", "", "IndStart=5"}), 2, 0},
       {"as a Windows editor writes it", "BGCOLOR=2\r\n\r\nIndStart=5\r\n", 2, 5},
       {"as a Linux editor writes it", "BGCOLOR=2\n\nIndStart=5\n", 2, 5},
-      {"a blank first line", Disk({"", "BGCOLOR=2", "IndStart=5"}), 1, 0},
+      {"a blank first line", OnDisk({"", "BGCOLOR=2", "IndStart=5"}), 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -344,7 +332,7 @@ class ColourProbe : public Store {
 };
 
 TEST_F(ConfigTest, TheColourIsAppliedAfterTheHiddenRowsAndBeforeTheSource) {
-  WriteBytes("Euro.cfg", Disk({"BGCOLOR=7", "FileType=1", "Hide_20=1;"}));
+  WriteBytes("Euro.cfg", OnDisk({"BGCOLOR=7", "FileType=1", "Hide_20=1;"}));
   ColourProbe probe;
   probe.LoadConfig();
   EXPECT_EQ(probe.backColorApplied, 1);
@@ -394,40 +382,56 @@ TEST_F(ConfigTest, AKillBetweenTheWriteAndTheRenameLeavesTheOldFile) {
   const std::vector<std::string> temporaries = TemporaryNames(dir);
   ASSERT_EQ(temporaries.size(), 1u);
   EXPECT_EQ(temporaries[0].rfind("Euro.cfg.", 0), 0u) << temporaries[0];
-  EXPECT_EQ(temporaries[0].substr(temporaries[0].size() - 4), ".tmp") << temporaries[0];
+  EXPECT_TRUE(test::EndsWith(temporaries[0], ".tmp")) << temporaries[0];
   store.SaveConfig();
   EXPECT_EQ(ReadBytes(temporaries[0]), ReadBytes("Euro.cfg"));
   EXPECT_NE(ReadBytes("Euro.cfg"), old);
 }
 
-TEST_F(ConfigTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+TEST_F(ConfigTest, AWriterCutOffAtAnyByteLeavesTheOldOrTheNewFile) {
   // Two configurations of very different lengths: a torn file would be neither.
   store.SaveConfig();
   const std::string small = ReadBytes("Euro.cfg");
   store.m_settings.m_strWebCountry = std::string(300000, 'w');
   store.SaveConfig();
   const std::string large = ReadBytes("Euro.cfg");
+  ASSERT_GT(large.size(), 2 * 4096u);
 
-  std::mt19937 random(20010104);
-  std::uniform_int_distribution<int> delay(0, 4000);  // microseconds
-  for (int round = 0; round < 25; ++round) {
-    SCOPED_TRACE(round);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      for (bool big = false;; big = !big) {
-        store.m_settings.m_strWebCountry = big ? std::string(300000, 'w') : "Suisse";
-        store.SaveConfig();
+  // A file-size limit stops the writer at a chosen byte of the new contents: the
+  // kernel ends it with SIGXFSZ (no core file) when it writes past the limit. The
+  // full size lets it finish.
+  const rlim_t limits[] = {0, 1, 4096, large.size() / 2, large.size() - 1, large.size()};
+  for (const rlim_t limit : limits) {
+    SCOPED_TRACE(limit);
+    WriteBytes("Euro.cfg", small);
+    const int code = test::RunInChild([this, limit] {
+      const rlimit noCore = {0, 0};
+      const rlimit fileSize = {limit, limit};
+      if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+        return 1;
       }
-    }
-    usleep(static_cast<useconds_t>(delay(random)));
-    kill(writer, SIGKILL);
-    int status = 0;
-    waitpid(writer, &status, 0);
+      std::signal(SIGXFSZ, SIG_DFL);
+      store.SaveConfig();
+      return 0;
+    });
+    const bool finished = limit >= large.size();
+    EXPECT_EQ(code, finished ? 0 : -SIGXFSZ);
     const std::string now = ReadBytes("Euro.cfg");
     EXPECT_TRUE(now == small || now == large) << "a file of " << now.size() << " bytes";
-    for (const std::string& name : TemporaryNames(dir)) std::remove(name.c_str());
+    EXPECT_TRUE(now == (finished ? large : small)) << "a file of " << now.size() << " bytes";
+
+    // The cut lands in the temporary file, which holds the new contents up to it;
+    // a writer that finished leaves none.
+    const std::vector<std::string> temporaries = TemporaryNames(dir);
+    if (finished) {
+      EXPECT_TRUE(temporaries.empty()) << ::testing::PrintToString(temporaries);
+    } else {
+      ASSERT_EQ(temporaries.size(), 1u) << ::testing::PrintToString(temporaries);
+      const std::string cut = ReadBytes(temporaries[0]);
+      EXPECT_TRUE(cut == large.substr(0, limit))
+          << "a temporary file of " << cut.size() << " bytes";
+    }
+    for (const std::string& name : temporaries) std::remove(name.c_str());
   }
 }
 

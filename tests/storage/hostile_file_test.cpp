@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converter_store.h"
+#include "currency_rows.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
 #include "text_file.h"
@@ -15,10 +16,9 @@ namespace tallimer {
 namespace {
 
 using test::ReadBytes;
+using test::USD;
 using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
-
-enum : int { USD = 17 };
 
 class HostileFileTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "http_test_server.h"
+#include "string_checks.h"
 
 namespace tallimer {
 namespace {
@@ -41,12 +42,9 @@ class HttpPageTest : public ::testing::Test {
  protected:
   void SetUp() override { m_env.ClearProxies(); }
 
-  // Short bounds, so that a stalled server fails the test quickly.
-  CHttpPage QuickPage() {
+  static CHttpPage QuickPage() {
     CHttpPage page;
-    page.m_limits.nConnectTimeoutMs = 5000;
-    page.m_limits.nStallTimeoutSec = 1;
-    page.m_limits.nTotalTimeoutMs = 20000;
+    page.m_limits = test::QuickLimits();
     return page;
   }
 
@@ -61,7 +59,7 @@ TEST_F(HttpPageTest, SendsOneGetWithExactlyTheTwoHeadersAndTheHost) {
   const std::vector<std::string> requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);
   const std::string& head = requests[0];
-  EXPECT_EQ(head.substr(head.size() - 4), "\r\n\r\n");
+  EXPECT_TRUE(test::EndsWith(head, "\r\n\r\n")) << head;
   std::vector<std::string> lines = LinesOf(head);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "GET /euro/Euro.htm HTTP/1.1");

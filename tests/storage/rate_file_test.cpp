@@ -1,54 +1,43 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "converter_store.h"
 #include "cstring_util.h"
+#include "currency_rows.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
+#include "stored_files.h"
 #include "text_file.h"
 
 namespace tallimer {
 namespace {
 
+using namespace test::currency_rows;
 using test::DataPath;
+using test::RatesOf;
 using test::ReadBytes;
+using test::Today;
 using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
 using namespace std::string_literals;
-
-// Table indexes of the rows the cases name.
-enum : int { EUR = 0, GRD = 1, FRF = 4, DEM = 12, GBP = 13, JPY = 16, USD = 17, CHF = 19 };
-
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return Format("%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-}
 
 // The floating rates of tests/data/Euro.htm, dated 05/02/2001.
 struct FixtureRate {
   int index;
   double rate;
 };
-const FixtureRate kFixtureRates[] = {{13, 0.612345}, {14, 7.4631}, {15, 9.0123}, {16, 123.456789},
-                                     {17, 1.05321},  {18, 1.6204}, {19, 1.4682}, {20, 1.9017},
-                                     {21, 2.2108},   {22, 8.2145}};
+const FixtureRate kFixtureRates[] = {
+    {GBP, 0.612345}, {DKK, 7.4631}, {SEK, 9.0123}, {JPY, 123.456789}, {USD, 1.05321},
+    {CAD, 1.6204},   {CHF, 1.4682}, {AUD, 1.9017}, {NZD, 2.2108},     {HKD, 8.2145}};
 
 class RateFileTest : public ::testing::Test {
  protected:
   RateFileTest() { store.BuildCurrencyTable(); }
   double Rate(int k) const { return store.m_currencies[static_cast<size_t>(k)].m_dRate; }
   double& RateOf(int k) { return store.m_currencies[static_cast<size_t>(k)].m_dRate; }
-  std::vector<double> Rates() const {
-    std::vector<double> rates;
-    for (const CurrencyEntry& row : store.m_currencies) rates.push_back(row.m_dRate);
-    return rates;
-  }
 
   test::ScopedTempDir dir;
   Store store;
@@ -88,7 +77,7 @@ TEST_F(RateFileTest, LoadReadsTheFixtureIncludingTheFixedRates) {
 TEST_F(RateFileTest, SaveThenLoadRestoresEveryRateToSixDecimals) {
   const double rates[] = {0.6297512345, 7.4593549, 1e-7,   108.0570549, 0.94505,
                           1.41385,      1.5183,    1.6795, 2.1333,      1234567.891234567};
-  for (int k = 13; k <= 22; ++k) RateOf(k) = rates[k - 13];
+  for (int k = GBP; k <= HKD; ++k) RateOf(k) = rates[k - GBP];
   RateOf(FRF) = 6.5;
   store.SaveRates();
 
@@ -163,7 +152,7 @@ TEST_F(RateFileTest, LoadNeedsEachKeyAtTheStartOfItsLine) {
 }
 
 TEST_F(RateFileTest, LoadWithoutAUsableFileChangesNothing) {
-  const std::vector<double> built = Rates();
+  const std::vector<double> built = RatesOf(store.m_currencies);
   const std::string disks[] = {"", "currencyUSD=1.5;\r\r\n", "\032currencyDate='09/09/2009';"};
   for (const std::string& disk : disks) {
     SCOPED_TRACE(::testing::PrintToString(disk));
@@ -171,7 +160,7 @@ TEST_F(RateFileTest, LoadWithoutAUsableFileChangesNothing) {
     if (!disk.empty()) WriteBytes("Euro.htm", disk);
     store.LoadRates();
     EXPECT_EQ(store.m_strRateDate, BUILTIN_RATE_DATE);
-    EXPECT_EQ(Rates(), built);
+    EXPECT_EQ(RatesOf(store.m_currencies), built);
   }
 }
 
@@ -261,7 +250,7 @@ TEST_F(RateFileTest, ApplyFindsAKeyAnywhereButAtTheVeryStart) {
 }
 
 TEST_F(RateFileTest, ApplyLeavesTheFixedRowsAndRowsWithoutCode) {
-  const std::vector<double> built = Rates();
+  const std::vector<double> built = RatesOf(store.m_currencies);
   store.m_currencies[CHF].m_strIso = "";  // "currency" alone is no key
   store.ApplyRateText(
       "<html>currencyEUR=2; currencyDEM=2; currencyFRF=7; currencyGRD=1; currency=5;"
@@ -269,7 +258,7 @@ TEST_F(RateFileTest, ApplyLeavesTheFixedRowsAndRowsWithoutCode) {
   std::vector<double> expected = built;
   expected[GBP] = 0.7;
   expected[JPY] = 130;
-  EXPECT_EQ(Rates(), expected);
+  EXPECT_EQ(RatesOf(store.m_currencies), expected);
 }
 
 TEST_F(RateFileTest, ApplyOfTheFixtureTextTakesTheFloatingRatesOnly) {
@@ -284,12 +273,12 @@ TEST_F(RateFileTest, ApplyOfTheFixtureTextTakesTheFloatingRatesOnly) {
 }
 
 TEST_F(RateFileTest, AnEmptyTextChangesNothing) {
-  const std::vector<double> built = Rates();
+  const std::vector<double> built = RatesOf(store.m_currencies);
   store.m_settings.m_nFileType = RATE_SHARED_FILE;
   store.m_strFileTime = "10:20:30";
   store.ApplyRateText("");
   EXPECT_EQ(store.m_strRateDate, BUILTIN_RATE_DATE);
-  EXPECT_EQ(Rates(), built);
+  EXPECT_EQ(RatesOf(store.m_currencies), built);
 }
 
 TEST_F(RateFileTest, RunsAreCutAtFortyNineCharacters) {

@@ -12,23 +12,24 @@
 #include <vector>
 
 #include "converter_store.h"
+#include "currency_rows.h"
 #include "http_test_server.h"
 #include "recording_window.h"
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
-#include "text_file.h"
+#include "stored_files.h"
 #include "win_types.h"
 
 namespace tallimer {
 namespace {
 
+using namespace test::currency_rows;
 using test::HttpTestServer;
+using test::RatesOf;
 using test::ReadBytes;
+using test::ReadText;
 using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
-using Rates = std::array<double, EURO_CURRENCIES>;
-
-enum : int { DEM = 12, GBP = 13, USD = 17, HKD = 22 };
 
 // The local rate file before the update, as the Windows program stores it.
 const char LOCAL_FILE[] = "currencyDate='04/01/2001';\r\r\ncurrencyUSD=0.945050;\r\r\n";
@@ -44,12 +45,6 @@ const char RATE_TEXT[] =
 const char QUESTION[] = "Do you want to refresh your exchange values from this Web site\r\n";
 const char WEB_FAILED[] = "Web connection to update currencies values failed";
 
-std::string ReadText(const std::string& path) {
-  CTextFile file;
-  file.ReadFile(path);
-  return file.m_strText;
-}
-
 class RateUpdateTest : public ::testing::Test {
  protected:
   RateUpdateTest() {
@@ -62,21 +57,13 @@ class RateUpdateTest : public ::testing::Test {
   void Reset() {
     store = std::make_unique<Store>();
     store->BuildCurrencyTable();
-    store->m_httpLimits.nConnectTimeoutMs = 5000;
-    store->m_httpLimits.nStallTimeoutSec = 1;
-    store->m_httpLimits.nTotalTimeoutMs = 20000;
+    store->m_httpLimits = test::QuickLimits();
     WriteBytes("Euro.htm", LOCAL_FILE);
     store->Type(DEM, "100");
     m_fieldsBefore = store->fields;
-    m_ratesBefore = RatesOf();
+    m_ratesBefore = RatesOf(store->m_currencies);
     store->ClearRecords();
     store->pushes = 0;
-  }
-
-  Rates RatesOf() const {
-    Rates rates{};
-    for (int k = 0; k < EURO_CURRENCIES; ++k) rates[k] = store->m_currencies[k].m_dRate;
-    return rates;
   }
 
   void UseWeb(int nFileType, const std::string& base) {
@@ -90,7 +77,7 @@ class RateUpdateTest : public ::testing::Test {
   // Nothing of the state the update may change has changed, and nothing was heard.
   void ExpectNothingChanged() {
     EXPECT_EQ(ReadBytes("Euro.htm"), LOCAL_FILE);
-    EXPECT_EQ(RatesOf(), m_ratesBefore);
+    EXPECT_EQ(RatesOf(store->m_currencies), m_ratesBefore);
     EXPECT_EQ(store->m_strRateDate, BUILTIN_RATE_DATE);
     EXPECT_EQ(store->rateDateField, BUILTIN_RATE_DATE);
     EXPECT_EQ(store->fields, m_fieldsBefore);
@@ -102,11 +89,11 @@ class RateUpdateTest : public ::testing::Test {
   // The rates of RATE_TEXT are applied, the euro-zone rows kept, the amounts on
   // screen left as they were, the sound played.
   void ExpectRatesApplied() {
-    Rates expected = m_ratesBefore;
+    std::vector<double> expected = m_ratesBefore;
     expected[GBP] = 0.64;
     expected[USD] = 1.05;
     expected[HKD] = 8.2;
-    EXPECT_EQ(RatesOf(), expected);
+    EXPECT_EQ(RatesOf(store->m_currencies), expected);
     EXPECT_EQ(store->fields, m_fieldsBefore);
     EXPECT_EQ(store->pushes, 1);
     EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
@@ -119,7 +106,7 @@ class RateUpdateTest : public ::testing::Test {
   test::ScopedEnvironment m_env;
   std::unique_ptr<Store> store;
   std::array<std::string, EURO_CURRENCIES> m_fieldsBefore;
-  Rates m_ratesBefore{};
+  std::vector<double> m_ratesBefore;
 };
 
 // ------------------------------------------------------------------ web source
@@ -197,7 +184,7 @@ TEST_F(RateUpdateTest, PageWithoutRatesReplacesTheLocalFileAndKeepsTheRates) {
   store->UpdateRates();
 
   EXPECT_EQ(ReadText("Euro.htm"), page);
-  EXPECT_EQ(RatesOf(), m_ratesBefore);
+  EXPECT_EQ(RatesOf(store->m_currencies), m_ratesBefore);
   EXPECT_EQ(store->rateDateField, " ");  // the first run of date characters: a blank
   EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
   EXPECT_EQ(store->m_strUrl, "");
@@ -324,7 +311,7 @@ TEST_F(RateUpdateTest, SharedFileWithoutPathOnlyPlaysTheSound) {
   EXPECT_EQ(store->waitCursorShown, 0);
   EXPECT_EQ(store->m_strFileTime, "08:00:00");
   EXPECT_EQ(ReadBytes("Euro.htm"), LOCAL_FILE);
-  EXPECT_EQ(RatesOf(), m_ratesBefore);
+  EXPECT_EQ(RatesOf(store->m_currencies), m_ratesBefore);
   EXPECT_EQ(store->rateDateField, BUILTIN_RATE_DATE);
 }
 

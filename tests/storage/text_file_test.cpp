@@ -12,19 +12,15 @@
 
 #include "child_process.h"
 #include "scoped_temp_dir.h"
+#include "stored_files.h"
 
 namespace tallimer {
 namespace {
 
 using test::ReadBytes;
+using test::ReadText;
 using test::WriteBytes;
 using namespace std::string_literals;
-
-std::string ReadText(const std::string& path) {
-  CTextFile file;
-  file.ReadFile(path);
-  return file.m_strText;
-}
 
 int WriteText(const std::string& path, const std::string& text) {
   CTextFile file;

@@ -12,7 +12,20 @@
 #include <thread>
 #include <vector>
 
+#include "http_page.h"
+#include "scoped_environment.h"
+
 namespace tallimer::test {
+
+// Short bounds for a download from the test server, so that a stalled server
+// fails the test in seconds rather than minutes.
+inline HttpLimits QuickLimits() {
+  HttpLimits limits;
+  limits.nConnectTimeoutMs = 5000;
+  limits.nStallTimeoutSec = 1;
+  limits.nTotalTimeoutMs = 20000;
+  return limits;
+}
 
 class HttpTestServer {
  public:
@@ -77,29 +90,6 @@ class HttpTestServer {
   mutable std::mutex m_mutex;
   std::vector<std::string> m_requests;
   std::thread m_thread;
-};
-
-// Sets and unsets environment variables for one test and restores them after it.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment() = default;
-  ~ScopedEnvironment();
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  void Set(const char* name, const std::string& value);
-  void Unset(const char* name);
-  // No proxy variable at all, so that requests to the test server go straight to it.
-  void ClearProxies();
-
- private:
-  void Remember(const char* name);
-  struct Saved {
-    std::string name;
-    bool bWasSet;
-    std::string value;
-  };
-  std::vector<Saved> m_saved;
 };
 
 }  // namespace tallimer::test

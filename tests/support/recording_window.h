@@ -3,8 +3,6 @@
 // and message box, so that the converter's logic is tested without a display.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <deque>
 #include <string>
@@ -12,9 +10,20 @@
 
 #include "converter_core.h"
 #include "converter_window.h"
+#include "currency_entry.h"
+#include "scripted_answers.h"
 #include "win_types.h"
 
 namespace tallimer::test {
+
+// The CFP mode belongs to the whole program, and Euro.cfg or a dialog may turn it
+// on: a fixture that holds one of these starts with the mode off and leaves it off.
+struct CfpModeReset {
+  CfpModeReset() { g_bFrancCFP = false; }
+  ~CfpModeReset() { g_bFrancCFP = false; }
+  CfpModeReset(const CfpModeReset&) = delete;
+  CfpModeReset& operator=(const CfpModeReset&) = delete;
+};
 
 class RecordingWindow : public IConverterWindow {
  public:
@@ -89,14 +98,7 @@ class RecordingWindow : public IConverterWindow {
   void SetTitle(const std::string& title) override { titles.push_back(title); }
   int MessageBox(const std::string& text, unsigned nType, const std::string& caption) override {
     boxes.push_back({text, nType, caption});
-    if (!answers.empty()) {
-      const int answer = answers.front();
-      answers.pop_front();
-      return answer;
-    }
-    if ((nType & MB_TYPEMASK) == MB_OK) return IDOK;
-    ADD_FAILURE() << "unexpected question: " << text;
-    return IDNO;
+    return NextScriptedAnswer(answers, nType, text);
   }
   void PlaySound(int nResource) override { sounds.push_back(nResource); }
   void BeginWaitCursor() override {

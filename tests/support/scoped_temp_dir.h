@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,16 +21,15 @@ class ScopedTempDir {
  public:
   ScopedTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tallimer-XXXXXX").string();
+    // Going on without it would let the test write into the current directory.
     if (mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "cannot create a temporary folder";
-      return;
+      throw std::runtime_error("cannot create a temporary folder from " + pattern);
     }
     m_path = pattern;
     m_previous = std::filesystem::current_path();
     std::filesystem::current_path(m_path);
   }
   ~ScopedTempDir() {
-    if (m_path.empty()) return;
     std::filesystem::current_path(m_previous);
     std::error_code error;
     // Tests may leave a read-only folder behind them.
@@ -69,10 +69,16 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
-// A file of tests/data (TALLIMER_TEST_DATA, set by CTest).
+// A file of tests/data (TALLIMER_TEST_DATA, set by CTest). No relative fallback:
+// the tests run inside temporary folders, where it would name nothing, or a file
+// the test wrote itself.
 inline std::string DataPath(const std::string& name) {
   const char* folder = std::getenv("TALLIMER_TEST_DATA");
-  return std::string(folder != nullptr ? folder : "tests/data") + "/" + name;
+  if (folder == nullptr || *folder == '\0') {
+    ADD_FAILURE() << "TALLIMER_TEST_DATA is not set: run the tests through ctest";
+    return std::string();
+  }
+  return std::string(folder) + "/" + name;
 }
 
 }  // namespace tallimer::test

@@ -1,14 +1,12 @@
 // Message boxes answered from a script, so that no test can block on one.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <vector>
 
 #include "message_box.h"
-#include "win_types.h"
+#include "scripted_answers.h"
 
 namespace tallimer::test {
 
@@ -20,14 +18,7 @@ class ScriptedBoxes {
     m_previous = platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& request) {
       boxes.push_back(request);
       if (whileShown) whileShown(request);
-      if (!answers.empty()) {
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-      }
-      if ((request.type & MB_TYPEMASK) == MB_OK) return IDOK;
-      ADD_FAILURE() << "unexpected question: " << request.text;
-      return IDNO;
+      return NextScriptedAnswer(answers, request.type, request.text);
     });
   }
   ~ScriptedBoxes() { platform::SetMessageBoxHook(m_previous); }

@@ -1,13 +1,18 @@
 // The desktop's MIME database answering from a table instead of the real one,
-// for the tests of what opens addresses and files.
+// and desktop entries of the test's own, for the tests of what opens addresses
+// and files.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "launcher.h"
+#include "scoped_environment.h"
+#include "scoped_temp_dir.h"
 
 namespace tallimer::test {
 
@@ -40,6 +45,28 @@ class ScriptedMimeDatabase {
 
  private:
   platform::QueryHook m_previous;
+};
+
+// A data folder of the desktop for one test: XDG_DATA_HOME names a fresh
+// folder with an applications/ folder, where the desktop looks up the entries
+// the test adds; XDG_DATA_HOME gets its earlier value back afterwards. Like any
+// ScopedTempDir, the folder is the current directory while it lives.
+class ScopedDesktopEntries {
+ public:
+  ScopedDesktopEntries() {
+    std::filesystem::create_directory(Applications());
+    m_env.Set("XDG_DATA_HOME", m_folder.Path());
+  }
+
+  // Writes applications/`name` with the lines of `entry`.
+  void Add(const std::string& name, const std::string& entry) {
+    WriteBytes(Applications() + "/" + name, entry);
+  }
+  std::string Applications() const { return m_folder.Path() + "/applications"; }
+
+ private:
+  ScopedTempDir m_folder;
+  ScopedEnvironment m_env;
 };
 
 }  // namespace tallimer::test
