@@ -221,7 +221,8 @@ bool CTextFile::NextLine(size_t& start, size_t& length) {
   if (m_nPos < 0) m_nPos = 0;
   // A text set beyond what m_nPos can address ends there.
   const size_t size = std::min(m_strText.size(), kMaxText);
-  start = static_cast<size_t>(m_nPos);
+  // A position past the end (m_nPos is public) is the end: an empty line.
+  start = std::min(static_cast<size_t>(m_nPos), size);
   length = 0;
   if (start >= size) return false;
   // The line ends at the first CR or LF, in one pass over the line only: a text

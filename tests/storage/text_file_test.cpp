@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,31 @@ TEST(TextFileLineTest, ReadRecordHandsTheLineToTheSplitter) {
   EXPECT_FALSE(file.ReadRecord(splitter));
   EXPECT_EQ(splitter.m_strLine, "");
   EXPECT_EQ(splitter.GetField(1), "");
+}
+
+// m_nPos is public: a position past the end is the end, not a crash.
+TEST(TextFileLineTest, PositionPastTheEndReadsNothing) {
+  struct Case {
+    std::string text;
+    int nPos;
+  };
+  const Case cases[] = {
+      {"A", 2}, {"A", 1000}, {"A\r\n", 3}, {"", 1}, {"AB\nC", std::numeric_limits<int>::max()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text) + " at " + std::to_string(c.nPos));
+    CTextFile file;
+    file.SetText(c.text);
+    file.m_nPos = c.nPos;
+    std::string line = "left over";
+    EXPECT_FALSE(file.ReadLine(line));
+    EXPECT_EQ(line, "");
+    CFieldSplitter splitter;
+    splitter.SetLine("left=over");
+    EXPECT_FALSE(file.ReadRecord(splitter));
+    EXPECT_EQ(splitter.m_strLine, "");
+    EXPECT_EQ(file.m_nPos, c.nPos);
+  }
 }
 
 TEST(TextFileRecordTest, FindsTheFirstLineWithTheKey) {
