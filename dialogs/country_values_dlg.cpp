@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 #include <cstdlib>
 
 #include "converter_store.h"
@@ -101,7 +100,7 @@ void CCountryValuesDlg::OnOK() {
   if (m_bCfp == 0) {
     rate = std::atof(m_strRate.c_str());
     // "inf" or 1e999 would give every other row an infinite amount.
-    if (!(rate > 0.0) || !std::isfinite(rate)) {
+    if (!IsUsableRate(rate)) {
       platform::ShowMessageBox(this, NULL_RATE_TEXT, MB_OK | MB_ICONERROR, NULL_RATE_CAPTION);
       return;
     }

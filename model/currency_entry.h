@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace tallimer {
@@ -53,6 +54,10 @@ struct CurrencyEntry {
 };
 
 using CurrencyTable = std::array<CurrencyEntry, EURO_CURRENCIES>;
+
+// Whether a rate read or typed can stand in the table: a finite number above 0.
+// Any other would fill every field with "inf" or 0.
+inline bool IsUsableRate(double rate) { return rate > 0.0 && std::isfinite(rate); }
 
 // CFP parity: 8.38 euros for 1000 CFP francs, applied in this order of operations.
 constexpr double CFP_EURO_PER_1000 = 8.38;

@@ -43,6 +43,14 @@ long DateNumber(const std::string& date) {
   return std::atol((Part(date, 6, 4) + Part(date, 3, 2) + Part(date, 0, 2)).c_str());
 }
 
+// The rate of a value read from a file: the number it starts with. A value that
+// is no finite number above 0 (no number, 0, negative, 1e999, inf, nan) leaves
+// the row's present rate.
+void TakeRate(CurrencyEntry& row, const std::string& value) {
+  const double rate = std::atof(value.c_str());
+  if (IsUsableRate(rate)) row.m_dRate = rate;
+}
+
 }  // namespace
 
 void CConverterStore::SaveRates() {
@@ -75,10 +83,13 @@ void CConverterStore::LoadRates() {
   m_strRateDate = date;
 
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    if (i == m_nEuroIndex) continue;
     CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    // The euro-zone rates are fixed by law. The local file may be a downloaded
+    // one (the rate update keeps what it fetched), which must not change them;
+    // a file of SaveRates holds the same values.
+    if (i == m_nEuroIndex || row.m_bFixedRate) continue;
     const std::string rate = FindValue(file, "currency" + row.m_strIso);
-    if (!rate.empty()) row.m_dRate = std::atof(rate.c_str());
+    if (!rate.empty()) TakeRate(row, rate);
   }
 }
 
@@ -99,7 +110,7 @@ void CConverterStore::ApplyRateText(const std::string& text) {
     // Only a key from the second character on counts.
     const size_t found = text.find(key);
     if (found == std::string::npos || found == 0) continue;
-    row.m_dRate = std::atof(ScanRun(text, found + key.size(), InRateRange).c_str());
+    TakeRate(row, ScanRun(text, found + key.size(), InRateRange));
   }
 }
 

@@ -63,22 +63,35 @@ TEST_F(RateFileTest, SaveWritesTheDateAndEveryRowButTheEuro) {
   EXPECT_EQ(store.pushes, 0) << "the caller pushes the date into the window";
 }
 
-TEST_F(RateFileTest, LoadReadsTheFixtureIncludingTheFixedRates) {
+TEST_F(RateFileTest, LoadReadsTheFloatingRatesOfTheFixture) {
   store.m_settings.m_strRateFile = DataPath("Euro.htm");
-  RateOf(DEM) = 2.0;  // restored from the file
   store.LoadRates();
   EXPECT_EQ(store.m_strRateDate, "05/02/2001");
   for (const FixtureRate& r : kFixtureRates) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
+  // The file holds the legal rates, as every file of SaveRates does.
   EXPECT_EQ(Rate(DEM), 1.95583);
   EXPECT_EQ(Rate(GRD), 340.75);
   EXPECT_EQ(Rate(EUR), 1.0);
 }
 
+// The rate update keeps a downloaded text as the local file: what it lists for
+// the euro zone must not change the legal rates at the next start.
+TEST_F(RateFileTest, LoadKeepsTheFixedRatesWhateverTheFileLists) {
+  const std::vector<double> built = RatesOf(store.m_currencies);
+  WriteBytes("Euro.htm",
+             "currencyDate='05/02/2001';\r\r\ncurrencyDEM=2.5;\r\r\ncurrencyFRF=7;\r\r\n"
+             "currencyGRD=1;\r\r\ncurrencyEUR=2;\r\r\ncurrencyUSD=1.5;\r\r\n");
+  store.LoadRates();
+  std::vector<double> expected = built;
+  expected[USD] = 1.5;
+  EXPECT_EQ(RatesOf(store.m_currencies), expected);
+  EXPECT_EQ(store.m_strRateDate, "05/02/2001");
+}
+
 TEST_F(RateFileTest, SaveThenLoadRestoresEveryRateToSixDecimals) {
-  const double rates[] = {0.6297512345, 7.4593549, 1e-7,   108.0570549, 0.94505,
+  const double rates[] = {0.6297512345, 7.4593549, 1e-6,   108.0570549, 0.94505,
                           1.41385,      1.5183,    1.6795, 2.1333,      1234567.891234567};
   for (int k = GBP; k <= HKD; ++k) RateOf(k) = rates[k - GBP];
-  RateOf(FRF) = 6.5;
   store.SaveRates();
 
   Store loaded;
@@ -134,7 +147,7 @@ TEST_F(RateFileTest, LoadNeedsEachKeyAtTheStartOfItsLine) {
       {"after other text", "<p>currencyUSD=1.5;</p>", 0.94505, 1.0},
       {"a blank before the \"=\"", "currencyUSD =1.5;", 0.94505, 1.0},
       {"an empty value", "currencyUSD=", 0.94505, 1.0},
-      {"a value that is no number", "currencyUSD=n/a;", 0.0, 1.0},
+      {"a value that is no number", "currencyUSD=n/a;", 0.94505, 1.0},
       {"the euro", "currencyEUR=2;", 0.94505, 1.0},
       {"below a blank line", "\r\ncurrencyUSD=1.5;", 0.94505, 1.0},
   };
@@ -229,14 +242,14 @@ TEST_F(RateFileTest, ApplyFindsAKeyAnywhereButAtTheVeryStart) {
       {"<td>currencyUSD=1.05;</td>", 1.05},
       {"currencyUSD=1.05;", old},                 // a key at position 0 is ignored ...
       {"currencyUSD=1.05; currencyUSD=2;", old},  // ... and so are its repetitions
-      {"x currencyUSD = 1.05;", 0.0},             // the blank starts a run that "=" ends
-      {"xcurrencyUSD=-1.05;", -1.05},
-      {"xcurrencyUSD='1.05'", 0.0},  // the quote starts the run
+      {"x currencyUSD = 1.05;", old},             // the blank starts a run that "=" ends
+      {"xcurrencyUSD=-1.05;", old},
+      {"xcurrencyUSD='1.05'", old},  // the quote starts the run
       {"xcurrencyUSD=1,05;", 1.0},
       {"xcurrencyUSD=\r\n1.05;", 1.05},  // CR LF lies outside the range and is skipped
       {"xcurrencyUSD=abc7.5x", 7.5},     // so are letters before the number
       {"xcurrencyUSD=1.05e3;", 1.05},    // a letter ends the run
-      {"xcurrencyUSD", 0.0},             // no run at all
+      {"xcurrencyUSD", old},             // no run at all
       {"xcurrencyusd=1.05;", old},       // keys are case-sensitive
       {"xcurrencyUS=1.05;", old},
   };
@@ -288,7 +301,46 @@ TEST_F(RateFileTest, RunsAreCutAtFortyNineCharacters) {
                       ";\r\ncurrencyGBP=0." + std::string(60, '0') + "1;");
   EXPECT_EQ(store.m_strRateDate, std::string(49, '1'));
   EXPECT_EQ(Rate(USD), 1e49);  // 49 nines
-  EXPECT_EQ(Rate(GBP), 0.0);   // the 1 lies beyond the 49th character
+  EXPECT_EQ(Rate(GBP), 0.62975);  // the 1 lies beyond the 49th character: 0, refused
+}
+
+// A rate must be a finite number above 0, or every field would show "inf" or 0:
+// both readers keep the row's rate for anything else.
+TEST_F(RateFileTest, BothReadersKeepTheRateForAValueThatIsNoFiniteNumberAboveZero) {
+  const double old = 0.94505;
+  struct Case {
+    const char* value;  // after "currencyUSD="
+    double loaded;      // by LoadRates, from its own line
+    double applied;     // by ApplyRateText, which takes blanks, signs and digits only
+  };
+  const Case cases[] = {
+      {"1.05;", 1.05, 1.05},
+      {"0.002;", 0.002, 0.002},
+      {"0;", old, old},
+      {"0.000000;", old, old},
+      {"-0;", old, old},
+      {"-2;", old, old},
+      {"abc;", old, old},
+      {"1e999;", old, 1.0},  // the scanner stops at the letter
+      {"inf;", old, old},
+      {"-inf;", old, old},
+      {"nan;", old, old},
+      {";", old, old},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Store loaded;
+    loaded.BuildCurrencyTable();
+    WriteBytes("Euro.htm", "currencyDate='05/02/2001';\r\r\ncurrencyUSD="s + c.value + "\r\r\n");
+    loaded.LoadRates();
+    EXPECT_EQ(loaded.m_strRateDate, "05/02/2001");
+    EXPECT_EQ(loaded.m_currencies[USD].m_dRate, c.loaded);
+
+    Store applied;
+    applied.BuildCurrencyTable();
+    applied.ApplyRateText("xcurrencyUSD="s + c.value);
+    EXPECT_EQ(applied.m_currencies[USD].m_dRate, c.applied);
+  }
 }
 
 }  // namespace
