@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -50,7 +50,10 @@ UrlHandle ParseHttpUrl(const std::string& text) {
   constexpr std::size_t PREFIX_LENGTH = sizeof PREFIX - 1;
   if (text.size() <= PREFIX_LENGTH || text.find('\0') != std::string::npos) return nullptr;
   for (std::size_t i = 0; i < PREFIX_LENGTH; ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != PREFIX[i]) return nullptr;
+    // ASCII letters only: the user's locale may fold "I" to something else.
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a')
+                                                   : text[i];
+    if (c != PREFIX[i]) return nullptr;
   }
   if (text[PREFIX_LENGTH] == '/' || text[PREFIX_LENGTH] == '\\') return nullptr;
   UrlHandle url(curl_url());
@@ -59,6 +62,12 @@ UrlHandle ParseHttpUrl(const std::string& text) {
   }
   if (!PartEquals(url.get(), CURLUPART_SCHEME, "http", false)) return nullptr;
   if (PartEquals(url.get(), CURLUPART_HOST, nullptr, true)) return nullptr;
+  // Only the server, the port and the object are taken from the URL. A user name
+  // and password in it would go out in clear before any challenge: they are
+  // dropped (the connection's own credentials are m_strUser and m_strPassword).
+  for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
+    if (curl_url_set(url.get(), part, nullptr, 0) != CURLUE_OK) return nullptr;
+  }
   return url;
 }
 
@@ -89,6 +98,17 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
 }
 
 }  // namespace
+
+std::string WithoutCredentials(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return url;
+  const std::size_t start = scheme + 3;
+  const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+  // The user information ends at the last "@" of the authority.
+  const std::size_t at = url.rfind('@', end - 1);
+  if (at == std::string::npos || at < start) return url;
+  return url.substr(0, start) + url.substr(at + 1);
+}
 
 int CHttpPage::GetPage(const std::string& url, std::string& body) {
   const UrlHandle parsed = ParseHttpUrl(url);

@@ -33,4 +33,8 @@ class CHttpPage {
   int GetPage(const std::string& url, std::string& body);
 };
 
+// `url` as it may be shown: without the user name and password of its authority
+// ("http://user:pw@host/" shows as "http://host/"). GetPage never sends them.
+std::string WithoutCredentials(const std::string& url);
+
 }  // namespace tallimer

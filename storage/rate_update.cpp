@@ -55,7 +55,8 @@ void CConverterStore::UpdateRates() {
                                                           : settings.m_strIntranetUrl) +
                settings.m_strRateFile;
     if (Window().MessageBox(
-            "Do you want to refresh your exchange values from this Web site\r\n" + m_strUrl,
+            "Do you want to refresh your exchange values from this Web site\r\n" +
+                WithoutCredentials(m_strUrl),
             MB_YESNO | MB_ICONQUESTION) != IDYES) {
       return;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "http_test_server.h"
@@ -270,6 +271,58 @@ TEST_F(HttpPageTest, CredentialsAreSentOnlyWhenSetAndWhenTheServerAsks) {
   EXPECT_NE(requests[1].find("\r\nAuthorization: Basic cmF0ZXM6czNjcmV0IQ==\r\n"),
             std::string::npos)
       << requests[1];
+}
+
+// Only the server, the port and the object come from the URL: a user name and
+// password in it go nowhere, not even in answer to a challenge.
+TEST_F(HttpPageTest, CredentialsInTheUrlAreNeverSent) {
+  const std::string challenge = "WWW-Authenticate: Basic realm=\"euro\"\r\nConnection: close\r\n";
+  const char* const userInfos[] = {"rates:s3cret!@", "rates@", ":s3cret!@", "ra%40tes:s3%3Acret!@",
+                                    "rates:s3cret!;AUTH=*@"};
+  for (const char* userInfo : userInfos) {
+    SCOPED_TRACE(userInfo);
+    for (const bool bChallenged : {false, true}) {
+      HttpTestServer server({bChallenged
+                                 ? HttpTestServer::Reply(401, "Unauthorized", "login", challenge)
+                                 : HttpTestServer::Reply(200, "OK", RATE_FILE),
+                             HttpTestServer::Reply(200, "OK", "answered the challenge")});
+      const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
+      std::string text;
+      const int code = QuickPage().GetPage(std::string("http://") + userInfo + hostPort + "/Euro.htm", text);
+      EXPECT_EQ(code, bChallenged ? 401 : 0);
+      EXPECT_EQ(text, bChallenged ? "" : RATE_FILE);
+
+      const std::vector<std::string> requests = server.Requests();
+      ASSERT_EQ(requests.size(), 1u);
+      const std::vector<std::string> lines = LinesOf(requests[0]);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0], "GET /Euro.htm HTTP/1.1");
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "Host: " + hostPort), lines.end());
+      for (const char* secret : {"uthorization", "rates", "s3", "AUTH"}) {
+        EXPECT_EQ(requests[0].find(secret), std::string::npos) << requests[0];
+      }
+    }
+  }
+}
+
+TEST(UrlShownTest, UserNameAndPasswordAreLeftOut) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://user:pw@host/Euro.htm", "http://host/Euro.htm"},
+      {"http://user@host:8080/euro/Euro.htm", "http://host:8080/euro/Euro.htm"},
+      {"http://:pw@host/", "http://host/"},
+      {"http://us@er:p@w@host/", "http://host/"},  // up to the last "@" of the server part
+      {"http://user:pw@host", "http://host"},
+      {"HTTP://user:pw@host?x", "HTTP://host?x"},
+      {"https://user:pw@host/", "https://host/"},
+      {"http://host/path@x/Euro.htm", "http://host/path@x/Euro.htm"},
+      {"http://host?mail=a@b", "http://host?mail=a@b"},
+      {"http://host#a@b", "http://host#a@b"},
+      {"http://host/Euro.htm", "http://host/Euro.htm"},
+      {"mailto:a@b", "mailto:a@b"},
+      {"Euro.htm", "Euro.htm"},
+      {"", ""},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(WithoutCredentials(url), shown) << url;
 }
 
 }  // namespace

@@ -141,6 +141,27 @@ TEST_F(RateUpdateTest, WebSourcesFetchTheBaseUrlFollowedByTheFileName) {
   }
 }
 
+// A user name and password in the stored base URL are neither shown in the
+// question nor sent; the rest of the URL works as before.
+TEST_F(RateUpdateTest, CredentialsInTheBaseUrlAreNeitherShownNorSent) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+  const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
+  UseWeb(RATE_INTRANET_URL, "http://rates:s3cret@" + hostPort + "/euro/");
+  store->answers = {IDYES};
+  store->UpdateRates();
+
+  ASSERT_EQ(store->boxes.size(), 1u);
+  EXPECT_EQ(store->boxes[0].text, QUESTION + ("http://" + hostPort + "/euro/Euro.htm"));
+  const std::vector<std::string> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].substr(0, requests[0].find("\r\n")), "GET /euro/Euro.htm HTTP/1.1");
+  for (const char* secret : {"uthorization", "rates", "s3cret"}) {
+    EXPECT_EQ(requests[0].find(secret), std::string::npos) << requests[0];
+  }
+  EXPECT_EQ(ReadText("Euro.htm"), RATE_TEXT);
+  ExpectRatesApplied();
+}
+
 TEST_F(RateUpdateTest, DownloadedTextBecomesTheLocalFileAndItsRatesApply) {
   const std::string page =
       "<HTML><BODY>05/02/2001<BR>\n"
