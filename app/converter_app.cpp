@@ -1,5 +1,7 @@
 #include "converter_app.h"
 
+#include <clocale>
+
 #include "converter_dlg.h"
 #include "host_address.h"
 #include "resources.h"
@@ -8,6 +10,8 @@
 namespace tallimer {
 
 CConverterApp theApp;
+
+void UseCNumberFormat() { std::setlocale(LC_NUMERIC, "C"); }
 
 bool CConverterApp::InitInstance() {
   m_hCursor = res::EuroCursor();

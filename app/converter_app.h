@@ -23,4 +23,10 @@ class CConverterApp {
 // The one application object.
 extern CConverterApp theApp;
 
+// After QApplication has taken the user's locale: amounts are read and written
+// with the point (atof, printf), so the number format goes back to C alone. The
+// character type stays the user's: the window system converts texts from it,
+// such as the legacy X title property.
+void UseCNumberFormat();
+
 }  // namespace tallimer

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // QApplication switches to the user's locale; amounts are read and written
   // with the point.
-  std::setlocale(LC_ALL, "C");
+  tallimer::UseCNumberFormat();
   tallimer::theApp.InitInstance();
   return 0;
 }
