@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <algorithm>
@@ -77,6 +78,10 @@ CConverterDlg::CConverterDlg(QWidget* pParent)
   m_hIcon = res::Icon();
   setCursor(theApp.m_hCursor ? *theApp.m_hCursor : res::EuroCursor());
   CreateControls();
+  // F1, the Help key of Linux desktops, is the keyboard's way to the About box,
+  // which has no window menu entry here.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+          [this] { OnSysCommand(IDM_ABOUTBOX); });
   const platform::DialogUnits units(font());
   resize(units.X(kTemplateWidth), units.Y(kTemplateHeight));
 }
@@ -254,7 +259,7 @@ void CConverterDlg::OnInitDialog() {
   // 1. The members' defaults reach the controls.
   UpdateData(false);
   // 2. There is no window menu to add the About entry to: window managers own
-  //    it on this desktop. A double click on the window opens the About box.
+  //    it on this desktop. F1 and a double click on the window open the About box.
   // 3. Icon.
   setWindowIcon(m_hIcon);
   // 4. The compute buttons are ours already; the layout pass loads their images.

@@ -109,6 +109,22 @@ TEST_F(CommandRoutingTest, DoubleClickOnTheSurfaceOpensTheAboutBoxButNotOnAContr
   for (const auto& box : m_boxes.boxes) EXPECT_EQ(box.text.rfind("No value to compute !", 0), 0u);
 }
 
+// The keyboard's way to the About box: F1, wherever the focus is.
+TEST_F(CommandRoutingTest, F1OpensTheAboutBoxWhereverTheFocusIs) {
+  Open(600, 420);
+  for (QWidget* focus : {static_cast<QWidget*>(Field(USD)), Control(IDC_SETTINGS),
+                         Control(IDC_QUIT), static_cast<QWidget*>(ComputeButton(0))}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    Activate();  // again after each box: the offscreen platform has no window manager
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(CaptionOfDialogOpenedBy<CAboutBoxDlg>([&] { QTest::keyClick(focus, Qt::Key_F1); }),
+              QStringLiteral("About the Tallimer"));
+    EXPECT_TRUE(Dlg().isVisible());
+  }
+  EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
 TEST_F(CommandRoutingTest, SystemCommandOpensTheAboutBoxAfterMasking) {
   CConverterDlg& dlg = Open(600, 420);
   EXPECT_EQ(CaptionOfDialogOpenedBy<CAboutBoxDlg>([&] { dlg.OnSysCommand(IDM_ABOUTBOX | 0x3); }),
