@@ -82,7 +82,8 @@ CConverterDlg::CConverterDlg(QWidget* pParent)
   // which has no window menu entry here.
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
           [this] { OnSysCommand(IDM_ABOUTBOX); });
-  const platform::DialogUnits units(font());
+  // Template 102 is in units of the "System" font, not of its stand-in.
+  const platform::DialogUnits units = platform::SystemFontUnits();
   resize(units.X(kTemplateWidth), units.Y(kTemplateHeight));
 }
 
@@ -96,7 +97,7 @@ CConverterDlg::~CConverterDlg() {
 }
 
 void CConverterDlg::CreateControls() {
-  const platform::DialogUnits units(font());
+  const platform::DialogUnits units = platform::SystemFontUnits();
   QWidget* previous = nullptr;
   for (const int nId : TemplateOrder()) {
     QWidget* control = nullptr;

@@ -26,7 +26,8 @@ const char* const SAVE_QUESTION = "Are you sure to save your new values";
 }  // namespace
 
 CCountryValuesDlg::CCountryValuesDlg(QWidget* parent)
-    : CTemplateDialog(parent, platform::SystemDialogFont(), "Country values", 131, 77) {
+    : CTemplateDialog(parent, platform::SystemDialogFont(), platform::SystemFontUnits(),
+                      "Country values", 131, 77) {
   auto* save = Place(new QPushButton(QStringLiteral("Save")), IDOK, 78, 56, 50, 14);
   auto* cancel = Place(new QPushButton(QStringLiteral("Cancel")), IDCANCEL, 4, 56, 50, 14);
   Place(new QLineEdit, IDC_CV_RATE, 41, 24, 58, 14);

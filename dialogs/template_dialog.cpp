@@ -28,7 +28,12 @@ std::string OneLine(const QString& text) {
 
 CTemplateDialog::CTemplateDialog(QWidget* parent, const QFont& font, const std::string& caption,
                                  int cx, int cy)
-    : QDialog(parent), m_units(font) {
+    : CTemplateDialog(parent, font, platform::DialogUnits(font), caption, cx, cy) {}
+
+CTemplateDialog::CTemplateDialog(QWidget* parent, const QFont& font,
+                                 const platform::DialogUnits& units, const std::string& caption,
+                                 int cx, int cy)
+    : QDialog(parent), m_units(units) {
   setFont(font);
   setWindowTitle(platform::FromAnsi(caption));
   setFixedSize(m_units.X(cx), m_units.Y(cy));

@@ -24,6 +24,10 @@ class CTemplateDialog : public QDialog {
  public:
   // A fixed-size dialog of `cx` x `cy` dialog units of `font`.
   CTemplateDialog(QWidget* parent, const QFont& font, const std::string& caption, int cx, int cy);
+  // The same drawn in `font`, in the given dialog units (those of the template's
+  // own font when `font` only stands in for it).
+  CTemplateDialog(QWidget* parent, const QFont& font, const platform::DialogUnits& units,
+                  const std::string& caption, int cx, int cy);
 
   // Initialises the dialog and runs it modally; returns IDOK or IDCANCEL.
   int DoModal();

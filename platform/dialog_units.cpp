@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 
 namespace tallimer::platform {
 
@@ -14,19 +15,22 @@ int MulDiv(int n, int base, int d) {
   return static_cast<int>(product >= 0 ? (product + half) / d : (product - half) / d);
 }
 
-}  // namespace
-
-DialogUnits::DialogUnits(const QFont& font) {
-  const QFontMetrics metrics(font);
-  // The average advance of A-Z and a-z, rounded as the dialog manager does it.
+// The average advance of A-Z and a-z, rounded as the dialog manager does it;
+// not averageCharWidth(), which differs.
+int AverageWidth(const QFont& font) {
   static const QString letters =
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int sum = metrics.horizontalAdvance(letters);
-  m_baseX = (sum / 26 + 1) / 2;
-  m_baseY = metrics.height();
-  if (m_baseX < 1) m_baseX = 1;
-  if (m_baseY < 1) m_baseY = 1;
+  const int sum = QFontMetrics(font).horizontalAdvance(letters);
+  return (sum / 26 + 1) / 2;
 }
+
+}  // namespace
+
+DialogUnits::DialogUnits(const QFont& font)
+    : DialogUnits(AverageWidth(font), QFontMetrics(font).height()) {}
+
+DialogUnits::DialogUnits(int baseX, int baseY)
+    : m_baseX(std::max(baseX, 1)), m_baseY(std::max(baseY, 1)) {}
 
 int DialogUnits::X(int units) const { return MulDiv(units, m_baseX, 4); }
 int DialogUnits::Y(int units) const { return MulDiv(units, m_baseY, 8); }
@@ -49,6 +53,8 @@ QFont FixedDialogFont() {
   font.setFixedPitch(true);
   return font;
 }
+
+DialogUnits SystemFontUnits() { return DialogUnits(8, 16); }
 
 QFont SystemDialogFont() {
   QFont font(QStringLiteral("Liberation Sans"));

@@ -10,7 +10,10 @@ namespace tallimer::platform {
 
 class DialogUnits {
  public:
+  // The base units measured from the font that draws the dialog.
   explicit DialogUnits(const QFont& font);
+  // Known base units: those of a Windows font that no font here matches.
+  DialogUnits(int baseX, int baseY);
 
   int BaseX() const { return m_baseX; }
   int BaseY() const { return m_baseY; }
@@ -25,12 +28,19 @@ class DialogUnits {
   int m_baseY;
 };
 
-// The stand-ins for the Windows dialog fonts: Liberation Sans 8 pt for
-// "MS Sans Serif" 8, Liberation Mono 10 pt for "Courier New" 10, and Liberation
-// Sans 10 pt bold for the heavy "System" font (base units 8 x 15 against the
-// system font's 8 x 16), the font of the main window.
+// The stand-ins for the Windows dialog fonts, from fonts-liberation (installed
+// on every machine the converter is built on): Liberation Sans 8 pt for
+// "MS Sans Serif" 8 and Liberation Mono 10 pt for "Courier New" 10, base units
+// 6 x 12 and 8 x 15. No face matches the heavy "System" font of the main window
+// and of the country values dialog: Liberation Sans 10 pt bold comes closest, as
+// wide (8) and one pixel lower (15 against 16). Those two templates are therefore
+// placed in the System font's own base units (SystemFontUnits), so that they keep
+// their sizes whatever face draws their texts.
 QFont DialogFont();
 QFont FixedDialogFont();
 QFont SystemDialogFont();
+
+// The base units of the Windows "System" font: 8 x 16.
+DialogUnits SystemFontUnits();
 
 }  // namespace tallimer::platform

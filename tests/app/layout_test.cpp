@@ -57,12 +57,30 @@ TEST_F(LayoutTest, PlacesTheRowsInA600By420Window) {
       {IDC_SETTINGS, {96, 3, 21, 19}},    {IDC_ROTATE, {120, 3, 21, 19}},
   };
   // The summary line keeps its place of the template, whatever the size.
-  EXPECT_EQ(Control(IDC_SUMMARY)->geometry(),
-            platform::DialogUnits(dlg.font()).Rect(71, 0, 212, 12));
+  EXPECT_EQ(Control(IDC_SUMMARY)->geometry(), platform::SystemFontUnits().Rect(71, 0, 212, 12));
   for (const auto& [nId, place] : fixed) {
     EXPECT_EQ(Control(nId)->geometry(), place) << nId;
     EXPECT_TRUE(Control(nId)->isVisible()) << nId;
   }
+}
+
+// The window opens at the size of its template in the base units of the System
+// font, 8 x 16: 734 x 490 pixels, where the last row of the column fits whole.
+TEST_F(LayoutTest, TemplateSizeShowsEveryRowWhole) {
+  CConverterDlg& dlg = Open(0, 0);
+  ASSERT_EQ(dlg.rect().size(), QSize(734, 490));
+  EXPECT_EQ(Control(IDC_SUMMARY)->geometry(), QRect(142, 0, 424, 24));
+  for (int k = 0; k < EURO_CURRENCIES; ++k) {
+    SCOPED_TRACE(k);
+    for (QWidget* control :
+         {static_cast<QWidget*>(ComputeButton(k)), static_cast<QWidget*>(Field(k)),
+          Control(IDC_FLAG_FIRST + k), static_cast<QWidget*>(Label(k))}) {
+      EXPECT_TRUE(control->isVisible());
+      EXPECT_TRUE(dlg.rect().contains(control->geometry())) << control->geometry().bottom();
+    }
+  }
+  // Hong Kong, the last row: its label reaches down to y = 466.
+  EXPECT_EQ(Label(22)->geometry().bottom(), 465);
 }
 
 TEST_F(LayoutTest, HiddenColumnRowKeepsOnlyItsFlagAndNameAtTheBottom) {

@@ -285,6 +285,8 @@ TEST_F(CountryValuesDlgTest, TemplateLayoutInDialogUnitsOfItsFont) {
   dlg.Item(IDC_CV_CFP)->show();
   const platform::DialogUnits& units = dlg.Units();
   EXPECT_EQ(dlg.size(), QSize(units.X(131), units.Y(77)));
+  // Template 168 is in units of the System font, 8 x 16, whatever face draws it.
+  EXPECT_EQ(dlg.size(), QSize(262, 154));
   const std::vector<int> ids = {IDOK,           IDCANCEL,    IDC_CV_RATE, IDC_CV_ISO,
                                 IDC_CV_COUNTRY, IDC_CV_HIDE, IDC_CV_CFP};
   test::ExpectControlsApart(dlg, ids);
