@@ -164,6 +164,8 @@ void CConverterDlg::CreateControls() {
     previous = control;
     m_controls[nId] = control;
   }
+  // A column label overlaps its flag by two pixels: the flag stays whole on top.
+  for (QLabel* label : m_lblName) label->stackUnder(m_btnFlag[0]);
   if (auto* update = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_UPDATE))) {
     update->setText(QStringLiteral("pageweb"));
   }

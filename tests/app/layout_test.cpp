@@ -83,6 +83,21 @@ TEST_F(LayoutTest, TemplateSizeShowsEveryRowWhole) {
   EXPECT_EQ(Label(22)->geometry().bottom(), 465);
 }
 
+// The column's labels overlap their flags by two pixels: the flags stay whole,
+// painted exactly as without any label.
+TEST_F(LayoutTest, NameLabelsLeaveTheFlagsWhole) {
+  CConverterDlg& dlg = Open(600, 420);
+  ASSERT_TRUE(Label(13)->geometry().intersects(Control(IDC_FLAG_FIRST + 13)->geometry()));
+  for (int k = 0; k < EURO_CURRENCIES; ++k) Label(k)->hide();
+  const QImage alone = dlg.grab().toImage();
+  for (int k = 0; k < EURO_CURRENCIES; ++k) Label(k)->show();
+  const QImage withLabels = dlg.grab().toImage();
+  for (int k = 0; k < EURO_CURRENCIES; ++k) {
+    const QRect flag = Control(IDC_FLAG_FIRST + k)->geometry();
+    EXPECT_EQ(withLabels.copy(flag), alone.copy(flag)) << "flag of row " << k;
+  }
+}
+
 TEST_F(LayoutTest, HiddenColumnRowKeepsOnlyItsFlagAndNameAtTheBottom) {
   CConverterDlg& dlg = Open(600, 420);
   dlg.m_currencies[20].m_bHidden = true;  // AUD
