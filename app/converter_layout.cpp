@@ -260,11 +260,16 @@ void CConverterDlg::ApplyControlColors() {
     QPalette palette = control->palette();
     const QColor text = ToQColor(colors.crText);
     const QColor back = ToQColor(colors.crBack);
+    // Every role a control may paint its text and its background with: a check
+    // box fills with the button role, and a dark desktop palette would show.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-      palette.setColor(group, QPalette::WindowText, text);
-      palette.setColor(group, QPalette::Text, text);
-      palette.setColor(group, QPalette::Window, back);
-      palette.setColor(group, QPalette::Base, back);
+      for (const QPalette::ColorRole role :
+           {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(group, role, text);
+      }
+      for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(group, role, back);
+      }
     }
     control->setPalette(palette);
     if (qobject_cast<QLabel*>(control) != nullptr || qobject_cast<QCheckBox*>(control) != nullptr) {

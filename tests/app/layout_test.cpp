@@ -1,11 +1,14 @@
 // Where the layout pass puts the rows and the fixed controls, how the window is
 // painted and coloured, and the ring's rotation.
+#include <QCheckBox>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "color_of.h"
 #include "dialog_units.h"
+#include "palettes.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
@@ -254,6 +257,36 @@ TEST_F(LayoutTest, ColourSchemesCycleAndColourTheControls) {
     QTest::mouseClick(Control(IDC_BACKCOLOR), Qt::LeftButton);
     Settle();
     check(s);
+  }
+}
+
+// "Rounded off" is painted on the window's background in the text colour of the
+// scheme, whatever the desktop's palette: read from the pixels of its label.
+TEST_F(LayoutTest, RoundedOffStandsOnTheBackgroundInTheSchemesTextColour) {
+  const QColor yellow(255, 255, 0), black(0, 0, 0);
+  const std::pair<int, QColor> schemes[] = {{1, yellow}, {2, yellow}, {3, black}};
+  for (const auto& [paletteName, palette] : DesktopPalettes()) {
+    SCOPED_TRACE(paletteName);
+    const ScopedAppPalette desktop(palette);
+    CConverterDlg& dlg = Open(600, 420);
+    auto* box = static_cast<QCheckBox*>(Control(IDC_ROUNDEDOFF));
+    for (const auto& [nScheme, text] : schemes) {
+      SCOPED_TRACE(nScheme);
+      dlg.m_nBackColor = nScheme;
+      dlg.ApplyBackColor();
+      dlg.InvalidateWindow();
+      Settle();
+      QStyleOptionButton option;
+      option.initFrom(box);
+      const QRect label = box->style()
+                              ->subElementRect(QStyle::SE_CheckBoxContents, &option, box)
+                              .intersected(box->rect())
+                              .translated(box->pos());
+      ASSERT_FALSE(label.isEmpty());
+      const QImage image = dlg.grab().toImage();
+      EXPECT_EQ(MostFrequentColor(image, label), ColorOf(dlg.m_crBack));
+      EXPECT_TRUE(HasPixelOf(image, label, text));
+    }
   }
 }
 
