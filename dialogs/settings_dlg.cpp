@@ -40,10 +40,15 @@ const QBrush& BlueBrush() {
 void ColourStatic(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setBrush(QPalette::Window, BlueBrush());
-  // A radio button's circle keeps its own colour, or it vanishes into the blue.
-  if (qobject_cast<QRadioButton*>(widget) == nullptr) palette.setBrush(QPalette::Base, BlueBrush());
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
-    palette.setColor(role, ToQColor(YELLOW));
+  palette.setColor(QPalette::WindowText, ToQColor(YELLOW));
+  if (qobject_cast<QRadioButton*>(widget) != nullptr) {
+    // The indicator is drawn in the text roles: a white circle, or it would
+    // vanish into the blue, with a black dot, as on Windows, under any theme.
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+  } else {
+    palette.setBrush(QPalette::Base, BlueBrush());
+    palette.setColor(QPalette::Text, ToQColor(YELLOW));
   }
   widget->setPalette(palette);
 }

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "currency_rows.h"
 #include "layout_checks.h"
 #include "modal_script.h"
+#include "palettes.h"
 #include "recording_window.h"
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
@@ -266,6 +268,45 @@ TEST_F(SettingsTest, SourceRadioButtonsFollowTheSettings) {
     }
     SourceSettings out;
     EXPECT_FALSE(dlg.GetSettings(out));  // nothing confirmed yet
+  }
+}
+
+// The chosen source is seen at once: a dark dot in a light circle, the label
+// yellow on blue, under a light and under a dark desktop palette.
+TEST_F(SettingsTest, CheckedSourceShowsADarkDotInALightCircle) {
+  for (const auto& [paletteName, palette] : test::DesktopPalettes()) {
+    SCOPED_TRACE(paletteName);
+    const test::ScopedAppPalette desktop(palette);
+    SourceSettings settings;
+    settings.m_nFileType = RATE_INTRANET_URL;
+    CSettingsDlg dlg;
+    dlg.SetSettings(settings);
+    dlg.OnInitDialog();
+    dlg.show();
+    for (const int id : {IDC_SET_RADIO_SHARED, IDC_SET_RADIO_INTRANET}) {
+      SCOPED_TRACE(id);
+      auto* radio = dlg.ItemAs<QRadioButton>(id);
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      const QRect indicator =
+          radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+      const QRect label = radio->style()
+                              ->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)
+                              .intersected(radio->rect());
+      const QImage image = radio->grab().toImage();
+      const QPoint centre = indicator.center() + QPoint(1, 1);  // where the dot is drawn
+      const QColor middle = image.pixelColor(centre);
+      // Between the dot and the outline.
+      const QColor ring = image.pixelColor(centre + QPoint(indicator.width() * 3 / 10, 0));
+      EXPECT_GT(ring.lightness(), 200) << ring.name().toStdString();
+      if (radio->isChecked()) {
+        EXPECT_LT(middle.lightness(), 100) << middle.name().toStdString();
+      } else {
+        EXPECT_GT(middle.lightness(), 200) << middle.name().toStdString();
+      }
+      EXPECT_EQ(test::MostFrequentColor(image, label), kBlue);
+      EXPECT_TRUE(test::HasPixelOf(image, label, kYellow));
+    }
   }
 }
 
