@@ -27,6 +27,29 @@ QMessageBox::Icon IconOf(unsigned type) {
   }
 }
 
+// Characters of a word shown without a break opportunity.
+constexpr int kLongestUnbroken = 30;
+
+// The text as the box shows it. QMessageBox wraps at blanks but never inside a
+// word, so a long URL ran off the box: a word longer than kLongestUnbroken gets
+// zero-width spaces, where it may wrap. Only the display changes.
+QString WithBreakOpportunities(const QString& text) {
+  QString shown;
+  shown.reserve(text.size() + text.size() / kLongestUnbroken);
+  int run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (run >= kLongestUnbroken && !c.isLowSurrogate()) {
+      shown += QChar(0x200B);
+      run = 0;
+    }
+    if (!c.isSpace()) ++run;
+    shown += c;
+  }
+  return shown;
+}
+
 }  // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
@@ -48,8 +71,8 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
   if (Hook()) return Hook()(request);
 
   QMessageBox box(IconOf(type), FromAnsi(request.caption),
-                  FromAnsiLines(text),
-                  QMessageBox::NoButton, owner != nullptr ? owner : QApplication::activeWindow());
+                  WithBreakOpportunities(FromAnsiLines(text)), QMessageBox::NoButton,
+                  owner != nullptr ? owner : QApplication::activeWindow());
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
