@@ -42,8 +42,8 @@ void ColourStatic(QWidget* widget) {
   palette.setBrush(QPalette::Window, BlueBrush());
   palette.setColor(QPalette::WindowText, ToQColor(YELLOW));
   if (qobject_cast<QRadioButton*>(widget) != nullptr) {
-    // The indicator is drawn in the text roles: a white circle, or it would
-    // vanish into the blue, with a black dot, as on Windows, under any theme.
+    // Its indicator is painted with these two roles: a white circle, which
+    // stays visible on the blue, with a black dot, whatever the desktop theme.
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
   } else {

@@ -40,11 +40,14 @@ QString WithBreakOpportunities(const QString& text) {
   for (const QChar c : text) {
     if (c.isSpace()) {
       run = 0;
-    } else if (run >= kLongestUnbroken && !c.isLowSurrogate()) {
-      shown += QChar(0x200B);
-      run = 0;
+    } else {
+      // Never between the two halves of a surrogate pair.
+      if (run >= kLongestUnbroken && !c.isLowSurrogate()) {
+        shown += QChar(0x200B);
+        run = 0;
+      }
+      ++run;
     }
-    if (!c.isSpace()) ++run;
     shown += c;
   }
   return shown;

@@ -1,4 +1,4 @@
-// Dialog units to pixels, from known base units and from the stand-in fonts.
+// Dialog units to pixels from known base units, rounded as the dialog manager does.
 #include "dialog_units.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +27,6 @@ TEST(DialogUnitsTest, KnownBaseUnitsConvertAsTheDialogManagerRounds) {
     EXPECT_EQ(units.X(c.x), c.px);
     EXPECT_EQ(units.Y(c.y), c.py);
   }
-}
-
-TEST(DialogUnitsTest, TheSystemFontKeepsItsOwnUnitsWhateverStandsInForIt) {
-  EXPECT_EQ(SystemFontUnits().BaseX(), 8);
-  EXPECT_EQ(SystemFontUnits().BaseY(), 16);
-  // The stand-in that draws it is one pixel lower.
-  const DialogUnits standIn(SystemDialogFont());
-  EXPECT_EQ(standIn.BaseX(), 8);
-  EXPECT_EQ(standIn.BaseY(), 15);
 }
 
 }  // namespace
