@@ -5,9 +5,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 
@@ -168,8 +168,11 @@ QString VersionText() {
 }
 
 QString UserDataFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
-         QLatin1String(kApplicationName);
+  // The XDG base directories call a relative XDG_DATA_HOME invalid: it is
+  // ignored, as an empty one is (QStandardPaths would take it as it is).
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/share");
+  return base + QLatin1Char('/') + QLatin1String(kApplicationName);
 }
 
 QString EnterWorkFolder(const CommandLine& line) {
