@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install and package tests: failures are counted, not fatal, so
 # that one run names every fault; the temporary folder goes at the end.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR, as a packager does, once for each
 # prefix, and checks the installed tree with the desktop's own validators.
 #
