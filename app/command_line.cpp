@@ -52,31 +52,27 @@ int QtOptionWidth(const QStringList& arguments, int i) {
   return 0;
 }
 
-const QCommandLineOption& HelpOption() {
-  static const QCommandLineOption option({QStringLiteral("h"), QStringLiteral("help")},
-                                         QStringLiteral("Shows these options and ends."));
-  return option;
-}
-const QCommandLineOption& VersionOption() {
-  static const QCommandLineOption option({QStringLiteral("v"), QStringLiteral("version")},
-                                         QStringLiteral("Shows the version and ends."));
-  return option;
-}
-const QCommandLineOption& DirectoryOption() {
-  static const QCommandLineOption option(
+// The program's own options.
+struct Options {
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Shows these options and ends.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QStringLiteral("Shows the version and ends.")};
+  QCommandLineOption directory{
       QStringLiteral("directory"),
       QStringLiteral("Reads and writes Euro.cfg, Euro.htm and results.txt in DIR (created "
                      "if missing) instead of the current folder."),
-      QStringLiteral("DIR"));
-  return option;
-}
-const QCommandLineOption& UserDataOption() {
-  static const QCommandLineOption option(
+      QStringLiteral("DIR")};
+  QCommandLineOption userData{
       QStringLiteral("user-data"),
       QStringLiteral("Works in the per-user data folder, $XDG_DATA_HOME/tallimer (by "
                      "default ~/.local/share/tallimer), as a start from the desktop's "
-                     "menu does."));
-  return option;
+                     "menu does.")};
+};
+
+const Options& TheOptions() {
+  static const Options options;
+  return options;
 }
 
 // One parser for the parsing and the help text, so that both know the same options.
@@ -84,10 +80,8 @@ void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Tallimer converts an amount typed in any of 23 currencies into all the others,\n"
       "through the euro. Qt's own options, such as -platform NAME, are passed on to Qt."));
-  parser.addOption(HelpOption());
-  parser.addOption(VersionOption());
-  parser.addOption(DirectoryOption());
-  parser.addOption(UserDataOption());
+  parser.addOptions({TheOptions().help, TheOptions().version, TheOptions().directory,
+                     TheOptions().userData});
 }
 
 CommandLine UsageError(const QString& text) {
@@ -131,6 +125,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     i += width > 0 ? width : 1;
   }
 
+  const Options& options = TheOptions();
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(ours)) return UsageError(parser.errorText());
@@ -138,18 +133,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return UsageError(
         QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
   }
-  if (parser.isSet(DirectoryOption()) && parser.isSet(UserDataOption())) {
+  if (parser.isSet(options.directory) && parser.isSet(options.userData)) {
     return UsageError(QStringLiteral("--directory and --user-data name two folders: give one."));
   }
 
   CommandLine line;
-  if (parser.isSet(HelpOption())) {
+  if (parser.isSet(options.help)) {
     line.m_action = CommandLine::Action::kShowHelp;
-  } else if (parser.isSet(VersionOption())) {
+  } else if (parser.isSet(options.version)) {
     line.m_action = CommandLine::Action::kShowVersion;
-  } else if (parser.isSet(DirectoryOption())) {
-    line.m_workFolder = parser.value(DirectoryOption());
-  } else if (parser.isSet(UserDataOption())) {
+  } else if (parser.isSet(options.directory)) {
+    line.m_workFolder = parser.value(options.directory);
+  } else if (parser.isSet(options.userData)) {
     line.m_workFolder = UserDataFolder();
     line.m_bUserData = true;
   }
