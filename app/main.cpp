@@ -1,10 +1,54 @@
-// The converter's program: the window system, then the application object.
+// The converter's program: the command line, the folder to work in, then the
+// window system and the application object.
 #include <QApplication>
+#include <QCoreApplication>
 #include <clocale>
+#include <cstdio>
 
+#include "command_line.h"
 #include "converter_app.h"
 
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  tallimer::SetApplicationIdentity();
+  // Everything up to the window needs no display: a start without one, or one
+  // in the wrong folder, ends with a message rather than a window.
+  const tallimer::CommandLine line = tallimer::ParseCommandLine(ArgumentsOf(argc, argv));
+  switch (line.m_action) {
+    case tallimer::CommandLine::Action::kShowHelp: {
+      // The help's first line names the program as it was started.
+      QCoreApplication core(argc, argv);
+      Print(stdout, tallimer::HelpText());
+      return 0;
+    }
+    case tallimer::CommandLine::Action::kShowVersion:
+      Print(stdout, tallimer::VersionText());
+      return 0;
+    case tallimer::CommandLine::Action::kUsageError:
+      Print(stderr, line.m_strError);
+      return 2;
+    case tallimer::CommandLine::Action::kRun:
+      break;
+  }
+  // Before anything is read: the files are relative to the current folder.
+  if (const QString error = tallimer::EnterWorkFolder(line); !error.isEmpty()) {
+    Print(stderr, error);
+    return 1;
+  }
+
   QApplication application(argc, argv);
   // QApplication switches to the user's locale; amounts are read and written
   // with the point.

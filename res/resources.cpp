@@ -34,6 +34,8 @@ constexpr QSize kTriangleSize(22, 38);
 // (base units 6 x 12).
 constexpr QSize kLogoSize(102, 39);
 constexpr int kCursorSize = 32;
+// The smallest side at which icon 128 shows its ring of stars.
+constexpr int kIconDetailSide = 32;
 
 // The picture `name`, `size` logical pixels at `ratio` device pixels per
 // logical pixel; a null image where it cannot be read.
@@ -93,15 +95,16 @@ QPixmap Bitmap(int id, qreal devicePixelRatio) {
 
 QIcon Icon() {
   QIcon icon;
-  // Below 32 pixels the ring of stars would be a blur: a plainer drawing.
-  for (int side : {16, 20, 22, 24}) {
-    icon.addPixmap(QPixmap::fromImage(Render(QStringLiteral("128_small"), QSize(side, side), 1.0)));
-  }
-  for (int side : {32, 40, 48, 64, 96, 128, 256}) {
-    icon.addPixmap(
-        QPixmap::fromImage(Render(QString::number(IDR_MAINFRAME), QSize(side, side), 1.0)));
+  for (int side : {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256}) {
+    icon.addPixmap(QPixmap::fromImage(IconImage(side)));
   }
   return icon;
+}
+
+QImage IconImage(int side) {
+  const QString name =
+      side < kIconDetailSide ? QStringLiteral("128_small") : QString::number(IDR_MAINFRAME);
+  return Render(name, QSize(side, side), 1.0);
 }
 
 QCursor EuroCursor() {

@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <string>
 
@@ -19,6 +20,10 @@ QPixmap Bitmap(int id, qreal devicePixelRatio = 1.0);
 QSize BitmapSize(int id);
 // Icon 128, from 16 to 256 pixels.
 QIcon Icon();
+// Icon 128 as `side` x `side` pixels, the picture Icon() holds at that size:
+// below 32 pixels a plainer drawing, where the ring of stars would be a blur.
+// Needs no application object.
+QImage IconImage(int side);
 // Cursor 161: a euro sign, hot spot at the top-left corner, 32 x 32 logical
 // pixels drawn for the application's device pixel ratio.
 QCursor EuroCursor();

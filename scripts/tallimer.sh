@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 mode="${1:-run}"
 
-# Everything the build, the program and the tests need, by Debian package name.
+# Everything the build, the program and the tests need, by Debian package name
+# (the last line: the validators and packaging tools of the install tests).
 packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
@@ -18,6 +19,7 @@ packages=(
   fonts-liberation locales
   xvfb xauth xdotool imagemagick
   xdg-utils
+  desktop-file-utils appstream man-db dpkg-dev
 )
 
 install_missing() {

@@ -371,6 +371,18 @@ TEST(Resources, IconComesInTheSizesOfADesktop) {
   }
 }
 
+// The icons installed for the desktop's menus are the window's own pictures.
+TEST(Resources, IconImagesAreTheWindowsIcon) {
+  const QIcon icon = res::Icon();
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(side);
+    const QImage image = res::IconImage(side);
+    EXPECT_EQ(image.size(), QSize(side, side));
+    EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+              icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32));
+  }
+}
+
 struct Samples {
   platform::Wave wave;
   QByteArray file;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with CPack into a temporary folder and reads its
+# control data and its files with dpkg-deb.
+#
+#   package_test.sh BUILD_DIR VERSION APP_ID ICON_SIDE...
+build="$1" version="$2" app_id="$3"
+shift 3
+sizes=("$@")
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  fail "cpack -G DEB failed"
+  finish
+fi
+deb="$work/out/tallimer_${version}-1_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { fail "no $deb"; ls "$work/out" >&2; finish; }
+dpkg-deb -I "$deb"
+
+# Control data: the name, the version, the section, the summary of the metainfo
+# as the description, and the libraries and programs it needs.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tallimer ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version-1" ] || fail "Version: $(field Version)"
+[ -n "$(field Section)" ] || fail "no Section"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$app_id.metainfo.xml" >"$work/metainfo.xml" ||
+  fail "no metainfo to read the summary from"
+summary="$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$work/metainfo.xml")"
+[ -n "$summary" ] && [ "$(field Description | head -n 1)" = "$summary" ] ||
+  fail "the description does not start with the metainfo's summary '$summary'"
+depends="$(field Depends)"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcurl4 fonts-liberation xdg-utils; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package: $depends"
+done
+
+# The files.
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files.txt"
+cat "$work/files.txt"
+expected=(
+  ./usr/bin/tallimer
+  "./usr/share/applications/$app_id.desktop"
+  "./usr/share/metainfo/$app_id.metainfo.xml"
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  ./usr/share/man/man1/tallimer.1
+  ./usr/share/doc/tallimer/copyright
+  ./usr/share/doc/tallimer/LICENSE
+)
+for side in "${sizes[@]}"; do
+  expected+=("./usr/share/icons/hicolor/${side}x${side}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+  grep -qxF "$file" "$work/files.txt" || fail "the package lacks $file"
+done
+
+# The packaged program runs.
+dpkg-deb -x "$deb" "$work/unpacked"
+version_line="$(run_without_display "$work/unpacked/usr/bin/tallimer" --version)"
+[ "$version_line" = "tallimer $version" ] || fail "the packaged program says '$version_line'"
+finish
