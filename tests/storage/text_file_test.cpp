@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
 #include "child_process.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
@@ -207,6 +208,25 @@ TEST(TextFileWriteTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
 }
 
+TEST(TextFileWriteTest, AFileSizeLimitFailsTheWriteAndTheProgramGoesOn) {
+  // As after "ulimit -f 4", with SIGXFSZ at its default, which ends the process.
+  test::ScopedTempDir dir;
+  const std::string old = "old contents\r\r\n";
+  WriteBytes("out.txt", old);
+  const int code = test::RunInChild([] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{4 * 1024, 4 * 1024};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    if (WriteText("out.txt", std::string(5000, 'n')) != -1) return 1;
+    // Still running, and still writing what fits.
+    return WriteText("small.txt", "fits\n") == 5 ? 0 : 3;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadBytes("out.txt"), old);
+  EXPECT_EQ(ReadBytes("small.txt"), "fits\r\n");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.txt", "small.txt"}));
+}
+
 TEST(TextFileWriteTest, AReadOnlyFileOrFolderIsLeftAlone) {
   test::ScopedTempDir dir;
   std::filesystem::create_directory("locked");
@@ -218,8 +238,7 @@ TEST(TextFileWriteTest, AReadOnlyFileOrFolderIsLeftAlone) {
   // test run as root writes from a child that has become "nobody".
   ASSERT_EQ(chmod(".", 0777), 0);
   const int result = test::RunInChild([] {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 10;
+    if (!test::BecomeOrdinaryUser()) return 10;
     if (WriteText("frozen.txt", "new\n") != -1) return 1;
     if (WriteText("locked/out.txt", "new\n") != -1) return 2;
     return 0;
