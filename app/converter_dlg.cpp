@@ -22,6 +22,7 @@
 #include "resources.h"
 #include "sound.h"
 #include "text_codec.h"
+#include "transfer_progress.h"
 
 namespace tallimer {
 
@@ -228,6 +229,11 @@ void CConverterDlg::PlaySound(int nResource) { platform::PlaySoundResource(nReso
 void CConverterDlg::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 void CConverterDlg::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void CConverterDlg::RunTransfer(const std::string& url, CTransfer& transfer,
+                                const std::function<void()>& fetch) {
+  RunTransferWithProgress(this, url, transfer, fetch);
+}
 
 // A layout pass runs before the next frame, then the whole window repaints.
 void CConverterDlg::InvalidateWindow() {

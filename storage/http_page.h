@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "transfer.h"
+
 namespace tallimer {
 
 // Bounds of one download. The window is blocked while a page is fetched, so a
@@ -23,13 +25,17 @@ class CHttpPage {
   std::string m_strUser;
   std::string m_strPassword;
   HttpLimits m_limits;
+  // Where the download reports the bytes received and learns that it is to stop;
+  // none by default. A cancelled download ends at once, as a failure.
+  CTransfer* m_pTransfer = nullptr;
 
   // Appends the body of the answer to `body` and returns 0 when the server answered
   // 200 or 302 (a redirect is not followed: its own body is the result).
   // Returns -1, without any network access, when `url` is not a plain http URL.
   // Any other outcome leaves `body` as it was and returns a positive code: the
   // HTTP status for an answer other than 200 and 302, otherwise the transfer
-  // library's error code (refused, reset, timed out, cut short, over the limit).
+  // library's error code (refused, reset, timed out, cut short, over the limit,
+  // cancelled).
   int GetPage(const std::string& url, std::string& body);
 };
 
