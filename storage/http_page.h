@@ -10,8 +10,8 @@
 
 namespace tallimer {
 
-// Bounds of one download. The window is blocked while a page is fetched, so a
-// server that does not answer must not hold it longer than these; tests shorten them.
+// Bounds of one download: a server that does not answer, or answers at a trickle,
+// ends it as a failure after these; tests shorten them.
 struct HttpLimits {
   long nConnectTimeoutMs = 30000;  // to establish the connection (proxy included)
   long nStallTimeoutSec = 30;      // while less than a byte a second arrives, head included
