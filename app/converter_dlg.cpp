@@ -13,14 +13,17 @@
 #include <vector>
 
 #include "about_box.h"
+#include "atomic_file.h"
 #include "bitmap_button.h"
 #include "converter_app.h"
 #include "dialog_units.h"
 #include "message_box.h"
+#include "report.h"
 #include "resource_ids.h"
 #include "resources.h"
 #include "sound.h"
 #include "text_codec.h"
+#include "transfer_progress.h"
 
 namespace tallimer {
 
@@ -235,6 +238,11 @@ void CConverterDlg::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::Wait
 
 void CConverterDlg::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 
+void CConverterDlg::RunTransfer(const std::string& url, CTransfer& transfer,
+                                const std::function<void()>& fetch) {
+  RunTransferWithProgress(this, url, transfer, fetch);
+}
+
 // A layout pass runs before the next frame, then the whole window repaints.
 void CConverterDlg::InvalidateWindow() {
   if (!m_bLayoutPending) {
@@ -259,6 +267,12 @@ void CConverterDlg::setVisible(bool visible) {
 }
 
 void CConverterDlg::OnInitDialog() {
+  // Saves that a kill or a crash interrupted in an earlier run leave their
+  // temporary files behind; nothing else ever removes them.
+  for (const std::string& path :
+       {m_settings.m_strConfigFile, m_settings.m_strRateFile, std::string(RESULTS_FILE)}) {
+    RemoveStaleTemporaries(path);
+  }
   // 1. The members' defaults reach the controls.
   UpdateData(false);
   // 2. There is no window menu to add the About entry to: window managers own

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -53,6 +54,8 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   void PlaySound(int nResource) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+  void RunTransfer(const std::string& url, CTransfer& transfer,
+                   const std::function<void()>& fetch) override;
   void ApplyBackColor() override;
   void InvalidateWindow() override;
 

@@ -1,6 +1,7 @@
 // A window that keeps nothing, so that a benchmark measures only the logic.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "converter_window.h"
@@ -17,6 +18,9 @@ class NullWindow : public IConverterWindow {
   void PlaySound(int) override {}
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
+  void RunTransfer(const std::string&, CTransfer&, const std::function<void()>& fetch) override {
+    fetch();
+  }
   void ApplyBackColor() override {}
   void InvalidateWindow() override {}
 };

@@ -1,16 +1,23 @@
 // The files: reading, searching and replacing them, at their usual size and at
 // a hostile 50 MB, in a temporary folder.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "converter_store.h"
+#include "http_page.h"
 #include "null_window.h"
 #include "text_file.h"
+#include "transfer.h"
 
 namespace {
 
@@ -127,5 +134,56 @@ void BM_SaveConfig(benchmark::State& state) {
   for (auto _ : state) store.SaveConfig();
 }
 BENCHMARK(BM_SaveConfig)->Unit(benchmark::kMillisecond);
+
+// A port on 127.0.0.1 that takes connections into its queue and never answers.
+class SilentPort {
+ public:
+  SilentPort() : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(m_fd, kQueue) != 0 ||
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      std::abort();
+    }
+    m_nPort = ntohs(address.sin_port);
+  }
+  ~SilentPort() { close(m_fd); }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+
+  static constexpr int kQueue = 256;  // more connections than a run makes
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_nPort) + "/Euro.htm"; }
+
+ private:
+  int m_fd;
+  int m_nPort = 0;
+};
+
+// From the Cancel of a download that waits for a silent server to the moment the
+// download has returned.
+void BM_CancelASilentDownload(benchmark::State& state) {
+  const SilentPort server;
+  for (auto _ : state) {
+    CTransfer transfer;
+    CHttpPage page;
+    page.m_pTransfer = &transfer;
+    std::string text;
+    std::thread download([&] { page.GetPage(server.Url(), text); });
+    // Long enough for the request to have gone out and the download to wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    transfer.Cancel();
+    download.join();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_CancelASilentDownload)
+    ->UseManualTime()
+    ->Iterations(SilentPort::kQueue / 2)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

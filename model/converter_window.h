@@ -3,9 +3,12 @@
 // conversion engine, the configuration and the rate files run without a display.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tallimer {
+
+class CTransfer;
 
 class IConverterWindow {
  public:
@@ -32,6 +35,13 @@ class IConverterWindow {
   // Shown while a file is read or a page is fetched.
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
+
+  // Runs `fetch`, the download of `url`, which reports to `transfer`, and returns
+  // once it has ended. The main window runs it on a thread of its own and keeps
+  // painting meanwhile; nothing of the converter runs until it ends, and the user
+  // can only cancel it (CTransfer::Cancel). `fetch` must not touch the window.
+  virtual void RunTransfer(const std::string& url, CTransfer& transfer,
+                           const std::function<void()>& fetch) = 0;
 
   // Colour scheme m_nBackColor onto the window (background, button 1132's image).
   virtual void ApplyBackColor() = 0;

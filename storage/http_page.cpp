@@ -22,9 +22,13 @@ struct UrlDeleter {
 struct ListDeleter {
   void operator()(curl_slist* p) const { curl_slist_free_all(p); }
 };
+struct MultiDeleter {
+  void operator()(CURLM* p) const { curl_multi_cleanup(p); }
+};
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
 
 // The library's global set-up is not thread-safe on every build: do it once.
 void InitTransferLibrary() {
@@ -75,6 +79,7 @@ UrlHandle ParseHttpUrl(const std::string& text) {
 // never more of it than the limit: a larger one stops the transfer.
 struct Download {
   CURL* pEasy = nullptr;
+  CTransfer* pTransfer = nullptr;
   std::size_t nLimit = 0;
   std::size_t nReceived = 0;
   bool bTooLarge = false;
@@ -89,12 +94,51 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
     return 0;  // fails the transfer
   }
   download.nReceived += n;
+  if (download.pTransfer != nullptr) download.pTransfer->SetReceived(download.nReceived);
   long nStatus = 0;
   curl_easy_getinfo(download.pEasy, CURLINFO_RESPONSE_CODE, &nStatus);
   // The body of any other answer (an error page, an authentication challenge
   // that is answered by a further request) is read and dropped.
   if (nStatus == HTTP_STATUS_OK || nStatus == HTTP_STATUS_FOUND) download.body.append(data, n);
   return n;
+}
+
+// Runs the transfer of `easy` to its end. It waits for the network in the
+// library's own poll, which a Cancel of `pTransfer` wakes at once: the transfer
+// ends within moments of it, whatever the server does, and reports
+// CURLE_ABORTED_BY_CALLBACK.
+CURLcode Perform(CURL* easy, CTransfer* pTransfer) {
+  const MultiHandle multi(curl_multi_init());
+  if (!multi) return CURLE_OUT_OF_MEMORY;
+  if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLM* const m = multi.get();
+  if (pTransfer != nullptr) pTransfer->SetWakeUp([m] { curl_multi_wakeup(m); });
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  while (pTransfer == nullptr || !pTransfer->IsCancelled()) {
+    int nRunning = 0;
+    if (curl_multi_perform(m, &nRunning) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (nRunning == 0) {
+      int nQueued = 0;
+      const CURLMsg* message = curl_multi_info_read(m, &nQueued);
+      result = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result
+                                                                  : CURLE_FAILED_INIT;
+      break;
+    }
+    // The library shortens the wait to its next time-out.
+    if (curl_multi_poll(m, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+  }
+  if (pTransfer != nullptr) {
+    pTransfer->SetWakeUp({});
+    if (pTransfer->IsCancelled()) result = CURLE_ABORTED_BY_CALLBACK;
+  }
+  curl_multi_remove_handle(m, easy);
+  return result;
 }
 
 }  // namespace
@@ -128,6 +172,7 @@ int CHttpPage::GetPage(const std::string& url, std::string& body) {
 
   Download download;
   download.pEasy = h;
+  download.pTransfer = m_pTransfer;
   download.nLimit = m_limits.nMaxBodyBytes;
 
   curl_easy_setopt(h, CURLOPT_CURLU, parsed.get());
@@ -162,7 +207,7 @@ int CHttpPage::GetPage(const std::string& url, std::string& body) {
     curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
   }
 
-  const CURLcode result = curl_easy_perform(h);
+  const CURLcode result = Perform(h, m_pTransfer);
   if (download.bTooLarge) return CURLE_FILESIZE_EXCEEDED;
   if (result != CURLE_OK) return static_cast<int>(result);
 

@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <string>
 
+#include "transfer.h"
+
 namespace tallimer {
 
-// Bounds of one download. The window is blocked while a page is fetched, so a
-// server that does not answer must not hold it longer than these; tests shorten them.
+// Bounds of one download: a server that does not answer, or answers at a trickle,
+// ends it as a failure after these; tests shorten them.
 struct HttpLimits {
   long nConnectTimeoutMs = 30000;  // to establish the connection (proxy included)
   long nStallTimeoutSec = 30;      // while less than a byte a second arrives, head included
@@ -23,13 +25,17 @@ class CHttpPage {
   std::string m_strUser;
   std::string m_strPassword;
   HttpLimits m_limits;
+  // Where the download reports the bytes received and learns that it is to stop;
+  // none by default. A cancelled download ends at once, as a failure.
+  CTransfer* m_pTransfer = nullptr;
 
   // Appends the body of the answer to `body` and returns 0 when the server answered
   // 200 or 302 (a redirect is not followed: its own body is the result).
   // Returns -1, without any network access, when `url` is not a plain http URL.
   // Any other outcome leaves `body` as it was and returns a positive code: the
   // HTTP status for an answer other than 200 and 302, otherwise the transfer
-  // library's error code (refused, reset, timed out, cut short, over the limit).
+  // library's error code (refused, reset, timed out, cut short, over the limit,
+  // cancelled).
   int GetPage(const std::string& url, std::string& body);
 };
 

@@ -10,6 +10,7 @@
 #include "http_page.h"
 #include "resource_ids.h"
 #include "text_file.h"
+#include "transfer.h"
 #include "win_types.h"
 
 namespace tallimer {
@@ -63,9 +64,14 @@ void CConverterStore::UpdateRates() {
     Window().BeginWaitCursor();
     CHttpPage page;
     page.m_limits = m_httpLimits;
+    CTransfer transfer;
+    page.m_pTransfer = &transfer;
+    const std::string url = m_strUrl;
     // Only the text counts: whatever went wrong, a failure delivers none.
-    page.GetPage(m_strUrl, file.m_strText);
+    Window().RunTransfer(url, transfer, [&page, &url, &file] { page.GetPage(url, file.m_strText); });
     Window().EndWaitCursor();
+    // The user's own Cancel needs no message: it fails the update, silently.
+    if (transfer.IsCancelled()) return;
     if (file.m_strText.empty()) {
       Window().MessageBox("Web connection to update currencies values failed", MB_OK | MB_ICONSTOP,
                           "Web Access failed");

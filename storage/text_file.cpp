@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <utility>
+
+#include "atomic_file.h"
 
 namespace tallimer {
 namespace {
@@ -19,9 +18,6 @@ constexpr size_t kBlockSize = 4096;
 constexpr char kEndOfText = '\x1a';
 // m_nPos is an int: the text never grows beyond what it can address.
 constexpr size_t kMaxText = INT_MAX;
-
-ReplaceHook g_replaceHook = nullptr;
-std::atomic<unsigned> g_tempCounter{0};
 
 // A path with an embedded NUL would open a different, shorter path.
 bool IsUsablePath(const std::string& path) {
@@ -80,76 +76,6 @@ std::string WithCrLf(const std::string& text) {
   return bytes;
 }
 
-// A symbolic link stays a link: its target is the file that is replaced.
-std::string ResolvedTarget(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = write(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Creates a new, empty file beside `target` for the next contents; -1 on failure.
-int CreateTemporary(const std::string& target, std::string& tempPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath =
-        target + "." + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++) + ".tmp";
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Makes the rename itself durable; a failure only loses that guarantee.
-void SyncFolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-// Writes `bytes` to a temporary file beside `target`, syncs it and renames it over
-// `target`. On any failure the temporary file is removed and `target` is untouched.
-bool ReplaceFile(const std::string& target, const std::string& bytes) {
-  struct stat old;
-  const bool hasOld = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  // A file the user made read-only is not replaced, as it could not be rewritten.
-  if (hasOld && access(target.c_str(), W_OK) != 0) return false;
-
-  std::string tempPath;
-  const int fd = CreateTemporary(target, tempPath);
-  if (fd < 0) return false;
-  if (hasOld) fchmod(fd, old.st_mode & 07777);
-  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok && g_replaceHook != nullptr) ok = g_replaceHook(tempPath, target);
-  if (ok) ok = rename(tempPath.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(tempPath.c_str());
-    return false;
-  }
-  SyncFolderOf(target);
-  return true;
-}
-
 // The field of `line` that starts at `start`, cut as CFieldSplitter cuts it;
 // `start` moves to the next field, or to npos after the last one.
 std::string NextField(const std::string& line, const std::string& separator, size_t& start) {
@@ -170,8 +96,6 @@ bool FieldOneIs(std::string_view line, const std::string& key, const std::string
 }
 
 }  // namespace
-
-ReplaceHook SetReplaceHook(ReplaceHook hook) { return std::exchange(g_replaceHook, hook); }
 
 std::string FindValue(CTextFile& file, const std::string& key) {
   std::string value2;
@@ -208,7 +132,7 @@ void CTextFile::ReadFile(const std::string& path) {
 int CTextFile::WriteFile(const std::string& path) {
   if (m_strText.empty()) return -2;
   if (!IsUsablePath(path)) return -1;
-  if (!ReplaceFile(ResolvedTarget(path), WithCrLf(m_strText))) return -1;
+  if (!ReplaceFile(path, WithCrLf(m_strText))) return -1;
   return static_cast<int>(std::min(m_strText.size(), kMaxText));
 }
 

@@ -21,10 +21,10 @@ class CTextFile {
   void ReadFile(const std::string& path);
 
   // Replaces the file with m_strText. Returns -2 for an empty text (the file is
-  // not touched), -1 when the file cannot be written (the old file stays whole),
-  // else the number of characters of m_strText written. The text goes to a
-  // temporary file beside the old one, is synced, and is then renamed over it,
-  // so that a crash or a full disk leaves either the old or the new file.
+  // not touched), -1 when the file cannot be written (whatever is at the path
+  // stays as it was), else the number of characters of m_strText written. The
+  // replacement is atomic (ReplaceFile): a crash or a full disk leaves either the
+  // old or the new file, and only a regular file is ever replaced.
   int WriteFile(const std::string& path);
 
   void SetText(const std::string& text);
@@ -52,11 +52,5 @@ class CTextFile {
 // Field 2 of the first line of `file` whose field 1 is the key (FindRecord), or an
 // empty string when there is none.
 std::string FindValue(CTextFile& file, const std::string& key);
-
-// Test seam: called by WriteFile once the temporary file is complete and synced,
-// just before it is renamed over `path`. Returning false makes WriteFile act as if
-// the rename had failed. nullptr (the default) renames at once.
-using ReplaceHook = bool (*)(const std::string& tempPath, const std::string& path);
-ReplaceHook SetReplaceHook(ReplaceHook hook);
 
 }  // namespace tallimer

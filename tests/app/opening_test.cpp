@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <random>
 
+#include "child_process.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
@@ -166,6 +167,20 @@ std::string Garbage(unsigned seed, size_t size) {
   std::string bytes(size, '\0');
   for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
   return bytes;
+}
+
+TEST_F(OpeningTest, TemporariesOfInterruptedSavesOfEndedRunsAreRemoved) {
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string running = "Euro.cfg." + std::to_string(getpid()) + "-7.tmp";
+  for (const std::string name : {"Euro.cfg", "Euro.htm", "results.txt"}) {
+    WriteBytes(name + "." + dead + "-0.tmp", "BGCOLOR=");  // cut short
+    WriteBytes(name + "." + dead + "-1.tmp", "");
+  }
+  WriteBytes(running, "BGCOLOR=2");
+  WriteBytes("Euro.cfg", "BGCOLOR=2\r\n");
+  CConverterDlg& dlg = Open();
+  EXPECT_EQ(dlg.m_nBackColor, 2);
+  EXPECT_EQ(m_dir.Names(), (std::vector<std::string>{"Euro.cfg", running}));
 }
 
 TEST_F(OpeningTest, CorruptFilesOpenWithTheBuiltInValues) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "modal_script.h"

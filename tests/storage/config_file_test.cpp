@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
 #include "child_process.h"
 #include "converter_store.h"
 #include "recording_window.h"
@@ -397,8 +398,9 @@ TEST_F(ConfigTest, AWriterCutOffAtAnyByteLeavesTheOldOrTheNewFile) {
   const std::string large = ReadBytes("Euro.cfg");
   ASSERT_GT(large.size(), 2 * 4096u);
 
-  // A file-size limit stops the writer at a chosen byte of the new contents: the
-  // kernel ends it with SIGXFSZ (no core file) when it writes past the limit. The
+  // A file-size limit stops the writer at a chosen byte of the new contents, with
+  // the kernel's SIGXFSZ at its default (ending the process, without a core
+  // file). The save fails there as on a full disk and the writer goes on; the
   // full size lets it finish.
   const rlim_t limits[] = {0, 1, 4096, large.size() / 2, large.size() - 1, large.size()};
   for (const rlim_t limit : limits) {
@@ -415,22 +417,14 @@ TEST_F(ConfigTest, AWriterCutOffAtAnyByteLeavesTheOldOrTheNewFile) {
       return 0;
     });
     const bool finished = limit >= large.size();
-    EXPECT_EQ(code, finished ? 0 : -SIGXFSZ);
+    EXPECT_EQ(code, 0);
     const std::string now = ReadBytes("Euro.cfg");
     EXPECT_TRUE(now == small || now == large) << "a file of " << now.size() << " bytes";
     EXPECT_TRUE(now == (finished ? large : small)) << "a file of " << now.size() << " bytes";
 
-    // The cut lands in the temporary file, which holds the new contents up to it;
-    // a writer that finished leaves none.
+    // The cut temporary file is removed with the failed save.
     const std::vector<std::string> temporaries = TemporaryNames(dir);
-    if (finished) {
-      EXPECT_TRUE(temporaries.empty()) << ::testing::PrintToString(temporaries);
-    } else {
-      ASSERT_EQ(temporaries.size(), 1u) << ::testing::PrintToString(temporaries);
-      const std::string cut = ReadBytes(temporaries[0]);
-      EXPECT_TRUE(cut == large.substr(0, limit))
-          << "a temporary file of " << cut.size() << " bytes";
-    }
+    EXPECT_TRUE(temporaries.empty()) << ::testing::PrintToString(temporaries);
     for (const std::string& name : temporaries) std::remove(name.c_str());
   }
 }

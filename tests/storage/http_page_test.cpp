@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -222,6 +224,65 @@ TEST_F(HttpPageTest, RefusesABodyOverTheLimitWithoutReadingItWhole) {
   EXPECT_EQ(text, PREVIOUS);
   server.Stop();
   EXPECT_LT(server.BytesSent(), HUGE_BODY);
+}
+
+TEST_F(HttpPageTest, ReportsTheBytesReceived) {
+  struct Case {
+    Answer answer;
+    std::size_t nBytes;
+  } cases[] = {
+      {HttpTestServer::Reply(200, "OK", RATE_FILE), sizeof RATE_FILE - 1},
+      {HttpTestServer::Huge(300000, true), 300000},
+      {HttpTestServer::Huge(300000, false), 300000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nBytes);
+    HttpTestServer server({c.answer});
+    CTransfer transfer;
+    CHttpPage page = QuickPage();
+    page.m_pTransfer = &transfer;
+    std::string text;
+    EXPECT_EQ(page.GetPage(server.Url("/Euro.htm"), text), 0);
+    EXPECT_EQ(text.size(), c.nBytes);
+    EXPECT_EQ(transfer.Received(), c.nBytes);
+  }
+}
+
+TEST_F(HttpPageTest, ACancelEndsTheTransferAtOnceAndDeliversNothing) {
+  // The program's own limits: a silent server ends a download only after 30 s.
+  struct Case {
+    const char* when;
+    Answer answer;
+    bool bBeforeTheStart;
+  } cases[] = {
+      {"before the start", HttpTestServer::Reply(200, "OK", RATE_FILE), true},
+      {"while the server is silent", HttpTestServer::NeverAnswer(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    HttpTestServer server({c.answer});
+    CTransfer transfer;
+    if (c.bBeforeTheStart) transfer.Cancel();
+    CHttpPage page;
+    page.m_pTransfer = &transfer;
+    std::string text = PREVIOUS;
+    int code = 0;
+    std::thread download([&] { code = page.GetPage(server.Url("/Euro.htm"), text); });
+    // Cancelled once the server holds the whole request, and then waits.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!c.bBeforeTheStart && server.Requests().empty() &&
+           std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const auto cancelledAt = std::chrono::steady_clock::now();
+    transfer.Cancel();
+    download.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::seconds(10));
+    EXPECT_GT(code, 0);
+    EXPECT_EQ(text, PREVIOUS);
+    server.Stop();
+    EXPECT_EQ(server.Connections(), c.bBeforeTheStart ? 0 : 1);
+  }
 }
 
 TEST_F(HttpPageTest, HonoursTheProxyOfTheEnvironment) {

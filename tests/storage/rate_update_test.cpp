@@ -244,6 +244,24 @@ TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
   }
 }
 
+TEST_F(RateUpdateTest, ACancelledDownloadShowsNothingAndChangesNothing) {
+  // The user cancels before any byte arrives, of an answer that would have come.
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+  UseWeb(RATE_INTRANET_URL, server.Url("/euro/"));
+  store->bCancelTransfers = true;
+  store->answers = {IDYES};
+  store->UpdateRates();
+
+  ASSERT_EQ(store->boxes.size(), 1u);
+  EXPECT_EQ(store->boxes[0].text, QUESTION + server.Url("/euro/Euro.htm"));
+  EXPECT_EQ(store->transfers, std::vector<std::string>{server.Url("/euro/Euro.htm")});
+  EXPECT_EQ(store->waitCursorShown, 1);
+  EXPECT_EQ(store->m_strUrl, server.Url("/euro/Euro.htm"));  // as after a failure
+  ExpectNothingChanged();
+  server.Stop();
+  EXPECT_EQ(server.Connections(), 0);
+}
+
 TEST_F(RateUpdateTest, NoToTheQuestionSendsNothing) {
   HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
   UseWeb(RATE_INTRANET_URL, server.Url("/euro/"));

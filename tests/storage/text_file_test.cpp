@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
 #include "child_process.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
@@ -192,20 +193,36 @@ TEST(TextFileWriteTest, AFailedRenameKeepsTheOldFileAndRemovesTheTemporary) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
 }
 
-TEST(TextFileWriteTest, AFullDiskKeepsTheOldFile) {
-  // A file-size limit makes write() fail after 100 bytes, as a full disk would.
-  test::ScopedTempDir dir;
-  const std::string old = "old contents\r\r\n";
-  WriteBytes("out.txt", old);
-  const int code = test::RunInChild([] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{100, 100};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-    return WriteText("out.txt", std::string(5000, 'n')) == -1 ? 0 : 1;
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(ReadBytes("out.txt"), old);
-  EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
+TEST(TextFileWriteTest, AFullDiskOrAFileSizeLimitKeepsTheOldFileAndTheProgramGoesOn) {
+  // A file-size limit makes write() fail, as a full disk would, once the signal
+  // it raises is ignored; at its default that signal ends the process.
+  struct Case {
+    const char* what;
+    void (*disposition)(int);
+    rlim_t nLimit;
+  };
+  const Case cases[] = {
+      {"a full disk: 100 bytes, SIGXFSZ ignored", SIG_IGN, 100},
+      {"ulimit -f 4, SIGXFSZ at its default", SIG_DFL, 4 * 1024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScopedTempDir dir;
+    const std::string old = "old contents\r\r\n";
+    WriteBytes("out.txt", old);
+    const int code = test::RunInChild([&c] {
+      std::signal(SIGXFSZ, c.disposition);
+      const rlimit limit{c.nLimit, c.nLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+      if (WriteText("out.txt", std::string(5000, 'n')) != -1) return 1;
+      // Still running, and still writing what fits.
+      return WriteText("small.txt", "fits\n") == 5 ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadBytes("out.txt"), old);
+    EXPECT_EQ(ReadBytes("small.txt"), "fits\r\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.txt", "small.txt"}));
+  }
 }
 
 TEST(TextFileWriteTest, AReadOnlyFileOrFolderIsLeftAlone) {
@@ -219,8 +236,7 @@ TEST(TextFileWriteTest, AReadOnlyFileOrFolderIsLeftAlone) {
   // test run as root writes from a child that has become "nobody".
   ASSERT_EQ(chmod(".", 0777), 0);
   const int result = test::RunInChild([] {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 10;
+    if (!test::BecomeOrdinaryUser()) return 10;
     if (WriteText("frozen.txt", "new\n") != -1) return 1;
     if (WriteText("locked/out.txt", "new\n") != -1) return 2;
     return 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "converter_window.h"
 #include "currency_entry.h"
 #include "scripted_answers.h"
+#include "transfer.h"
 #include "win_types.h"
 
 namespace tallimer::test {
@@ -57,6 +59,10 @@ class RecordingWindow : public IConverterWindow {
   int waitCursorShown = 0;
   int backColorApplied = 0;
   int invalidations = 0;
+  std::vector<std::string> transfers;  // the URLs of the downloads run
+
+  // The user cancels the next downloads before any byte arrives.
+  bool bCancelTransfers = false;
 
   // Answers for the next message boxes, in order. A question with no scripted
   // answer fails the test and is answered No; an OK box needs no answer.
@@ -106,6 +112,12 @@ class RecordingWindow : public IConverterWindow {
     ++waitCursorShown;
   }
   void EndWaitCursor() override { --waitCursorDepth; }
+  void RunTransfer(const std::string& url, CTransfer& transfer,
+                   const std::function<void()>& fetch) override {
+    transfers.push_back(url);
+    if (bCancelTransfers) transfer.Cancel();
+    fetch();
+  }
   void ApplyBackColor() override { ++backColorApplied; }
   void InvalidateWindow() override { ++invalidations; }
 
@@ -114,6 +126,7 @@ class RecordingWindow : public IConverterWindow {
     titles.clear();
     images.clear();
     boxes.clear();
+    transfers.clear();
   }
 
  private:

@@ -1,0 +1,56 @@
+// A download run off the window's thread: the window keeps painting but takes no
+// input, and when the download takes a while a small modal dialog says what is
+// fetched from where, shows the bytes received and offers Cancel.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "transfer.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tallimer {
+
+// How long a download runs before its progress dialog shows: a quick one shows none.
+constexpr int kProgressDelayMs = 500;
+
+class CTransferProgressDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  CTransferProgressDlg(QWidget* pOwner, const std::string& url, CTransfer& transfer);
+  ~CTransferProgressDlg() override;
+
+  // Shows the dialog, modal over its owner.
+  void Appear();
+  // Shows the bytes received so far.
+  void ShowReceived();
+
+  QLabel* m_lblSource = nullptr;
+  QLabel* m_lblReceived = nullptr;
+  QPushButton* m_btnCancel = nullptr;
+
+ public slots:
+  // Cancel, Esc and the close box: the transfer is cancelled; the dialog goes
+  // once it has ended, a moment later.
+  void reject() override;
+
+ private:
+  CTransfer& m_transfer;
+  bool m_bAppeared = false;
+};
+
+// Runs `fetch`, the download of `url` reporting to `transfer`, on a thread of its
+// own and returns once it has ended. Meanwhile the windows keep painting, every
+// input but the progress dialog's is dropped (a close request of the window
+// included), and after kProgressDelayMs the dialog appears over `pOwner`.
+void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
+                             const std::function<void()>& fetch);
+
+// The URL as the user may see it: without a user name or password.
+std::string WithoutUserInfo(const std::string& url);
+
+}  // namespace tallimer

@@ -1,0 +1,32 @@
+// Replacing a file whole: the new contents go to a temporary file beside it,
+// which is renamed over it once complete, so that a crash, a kill or a full disk
+// leaves either the old or the new file and never a part of one.
+#pragma once
+
+#include <string>
+
+namespace tallimer {
+
+// Replaces the regular file at `path` with `bytes`, or creates it where nothing
+// is. Returns false, with nothing at the path touched, when that cannot be done:
+// a folder, device, pipe or socket at the path or at the end of its links, a link
+// the kernel's rule for links in shared folders would not let this user follow,
+// a file this user may not write, or any failure before the rename (full disk,
+// file-size limit). The new file keeps the old one's owner and group where this
+// process may set them, and its permission bits without set-user-id and
+// set-group-id.
+bool ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Removes the temporary files that saves of `path` by processes that are no
+// longer running left beside it (`<name>.<pid>-<n>.tmp`, regular files of this
+// user). Those of a process still running are left alone.
+void RemoveStaleTemporaries(const std::string& path);
+
+// Test seam: called by ReplaceFile once the temporary file is complete and synced,
+// just before it is renamed over the file at `path` (the end of its links).
+// Returning false makes ReplaceFile act as if the rename had failed. nullptr (the
+// default) renames at once.
+using ReplaceHook = bool (*)(const std::string& tempPath, const std::string& path);
+ReplaceHook SetReplaceHook(ReplaceHook hook);
+
+}  // namespace tallimer

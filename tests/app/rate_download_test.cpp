@@ -1,0 +1,179 @@
+// The rate update's download in the real window, from a server on 127.0.0.1: the
+// window stays painted and takes no input meanwhile, a slow download shows its
+// progress dialog, and Cancel ends it at once.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <string>
+
+#include "http_test_server.h"
+#include "scoped_environment.h"
+#include "transfer_progress.h"
+#include "window_fixture.h"
+
+namespace tallimer::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int DEM = 13;
+
+const char LOCAL_FILE[] = "currencyDate='04/01/2001';\r\r\ncurrencyUSD=0.945050;\r\r\n";
+const char RATE_TEXT[] = "currencyDate='05/02/2001';\r\ncurrencyUSD=1.050000;\r\n";
+
+class RateDownloadTest : public WindowTest {
+ protected:
+  RateDownloadTest() { m_env.ClearProxies(); }
+
+  // The window over the local rate file, its source the internet base `base`.
+  CConverterDlg& OpenWithSource(const std::string& base) {
+    WriteBytes("Euro.htm", LOCAL_FILE);
+    CConverterDlg& dlg = Open();
+    dlg.m_settings.m_nFileType = RATE_INTERNET_URL;
+    dlg.m_settings.m_strInternetUrl = base;
+    return dlg;
+  }
+
+  // What the user tries while the download runs: a second update, typing, Esc,
+  // and closing the window as the window manager asks for it.
+  void TryToInterfere() {
+    QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
+    QTest::keyClicks(Field(DEM), "5");
+    QTest::keyClick(&Dlg(), Qt::Key_Escape);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(Dlg().windowHandle(), &close);
+  }
+
+  // Nothing the user tried reached the converter, and the window is still open.
+  void ExpectNotInterfered() {
+    EXPECT_TRUE(Dlg().isVisible());
+    EXPECT_EQ(FieldText(DEM), "");
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"Euro.htm"}) << "Euro.cfg is written at close";
+  }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const platform::MessageBoxRequest& box : m_boxes.boxes) texts.push_back(box.text);
+    return texts;
+  }
+
+  ScopedEnvironment m_env;
+};
+
+// Shows of a progress dialog while it lives.
+class ProgressDialogWatch : public QObject {
+ public:
+  ProgressDialogWatch() { qApp->installEventFilter(this); }
+  ~ProgressDialogWatch() override { qApp->removeEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<CTransferProgressDlg*>(watched) != nullptr) {
+      ++shown;
+    }
+    return false;
+  }
+};
+
+TEST_F(RateDownloadTest, CancelEndsASilentDownloadAtOnceAndChangesNothing) {
+  HttpTestServer server({HttpTestServer::NeverAnswer()});
+  const std::string base = "http://reader:secret@127.0.0.1:" + std::to_string(server.Port()) +
+                           "/euro/";
+  CConverterDlg& dlg = OpenWithSource(base);
+  dlg.m_httpLimits = HttpLimits();  // the program's own: 30 s before a silent server fails
+  m_boxes.answers = {IDYES};
+
+  bool bTriedEarly = false;
+  bool bCancelled = false;
+  Clock::time_point cancelledAt;
+  QString source, received;
+  QTimer user;
+  user.setInterval(10);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (bCancelled) return;
+    auto* progress = qobject_cast<CTransferProgressDlg*>(QApplication::activeModalWidget());
+    if (progress == nullptr) {
+      // The download runs and its dialog is not there yet.
+      if (!bTriedEarly) {
+        bTriedEarly = true;
+        TryToInterfere();
+      }
+      return;
+    }
+    source = progress->m_lblSource->text();
+    received = progress->m_lblReceived->text();
+    TryToInterfere();
+    bCancelled = true;
+    cancelledAt = Clock::now();
+    QTest::mouseClick(progress->m_btnCancel, Qt::LeftButton);
+  });
+  user.start();
+  QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
+  const Clock::duration afterCancel = Clock::now() - cancelledAt;
+  user.stop();
+
+  EXPECT_TRUE(bTriedEarly);
+  ASSERT_TRUE(bCancelled) << "no progress dialog showed";
+  // The server's silence could end the download only after 30 s.
+  EXPECT_LT(afterCancel, std::chrono::seconds(10));
+  EXPECT_EQ(source, QString::fromStdString("Fetching the exchange values from\nhttp://127.0.0.1:" +
+                                           std::to_string(server.Port()) + "/euro/Euro.htm"));
+  EXPECT_EQ(received, QStringLiteral("0 bytes received"));
+
+  const std::string question =
+      "Do you want to refresh your exchange values from this Web site\r\n" + base + "Euro.htm";
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{question})
+      << "the question only: no second update, no failure";
+  EXPECT_EQ(ReadBytes("Euro.htm"), LOCAL_FILE);
+  EXPECT_EQ(dlg.m_strRateDate, "04/01/2001");
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 0.94505);
+  EXPECT_TRUE(m_sounds.sounds.empty());
+  ExpectNotInterfered();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(server.Connections(), 1);
+}
+
+TEST_F(RateDownloadTest, AQuickDownloadShowsNoDialog) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+  CConverterDlg& dlg = OpenWithSource(server.Url("/euro/"));
+  ProgressDialogWatch watch;
+  m_boxes.answers = {IDYES};
+  QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
+  Settle();
+
+  EXPECT_EQ(watch.shown, 0);
+  EXPECT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.050000;\r\r\n");
+  EXPECT_EQ(dlg.m_strRateDate, "05/02/2001");
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 1.05);
+  EXPECT_EQ(m_sounds.sounds, std::vector<int>{IDR_WAVE_DONE});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(TransferProgressTest, TheUrlShownHasNoUserNameOrPassword) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://user:pw@host/euro/Euro.htm", "http://host/euro/Euro.htm"},
+      {"http://user@host:8080/Euro.htm", "http://host:8080/Euro.htm"},
+      {"http://a@b:c@host/", "http://host/"},
+      {"http://user:pw@host", "http://host"},
+      {"http://host/a@b/Euro.htm", "http://host/a@b/Euro.htm"},
+      {"http://host?x=a@b", "http://host?x=a@b"},
+      {"http://host#a@b", "http://host#a@b"},
+      {"user:pw@host/Euro.htm", "host/Euro.htm"},
+      {"http://host/Euro.htm", "http://host/Euro.htm"},
+      {"", ""},
+  };
+  for (const auto& [url, shown] : cases) {
+    EXPECT_EQ(WithoutUserInfo(url), shown) << url;
+  }
+}
+
+}  // namespace
+}  // namespace tallimer::test
