@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "http_page.h"
 #include "message_box.h"
 #include "text_codec.h"
 
@@ -90,15 +91,6 @@ class InputBlocker : public QObject {
 
 }  // namespace
 
-std::string WithoutUserInfo(const std::string& url) {
-  const size_t scheme = url.find("://");
-  const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
-  const size_t end = url.find_first_of("/?#", start);
-  const size_t at = url.substr(start, end == std::string::npos ? end : end - start).rfind('@');
-  if (at == std::string::npos) return url;
-  return url.substr(0, start) + url.substr(start + at + 1);
-}
-
 CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& url,
                                            CTransfer& transfer)
     : QDialog(pOwner), m_transfer(transfer) {
@@ -107,7 +99,7 @@ CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& u
   setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(this);
   m_lblSource = new QLabel(QStringLiteral("Fetching the exchange values from\n") +
-                               FromAnsi(WithoutUserInfo(url)),
+                               FromAnsi(WithoutCredentials(url)),
                            this);
   m_lblSource->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblSource);

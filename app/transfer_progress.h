@@ -50,7 +50,4 @@ class CTransferProgressDlg : public QDialog {
 void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
                              const std::function<void()>& fetch);
 
-// The URL as the user may see it: without a user name or password.
-std::string WithoutUserInfo(const std::string& url);
-
 }  // namespace tallimer
