@@ -41,13 +41,14 @@ int CConverterCore::AddCurrency(int nIndex, const std::string& country,
 
 void CConverterCore::BuildCurrencyTable() {
   m_nEuroIndex = 0;
-  // Names are Windows-1252 bytes: \xF1 is n with tilde, \xE7 c with cedilla.
+  // Names are Windows-1252 bytes, written in octal (a hex escape would run on
+  // into the letters after it): \361 is n with tilde, \347 c with cedilla.
   int n = 0;
   n = AddCurrency(n, "EU", "European", "EUR", "Euro", true, 1.0, 2);
   n = AddCurrency(n, "GR", "Ellas", "GRD", "Drachmi", true, 340.75, 0);
-  n = AddCurrency(n, "ES", "Espa\xF1" "a", "ESP", "Peseta", true, 166.386, 0);
+  n = AddCurrency(n, "ES", "Espa\361a", "ESP", "Peseta", true, 166.386, 0);
   n = AddCurrency(n, "FI", "Finland", "FIM", "Markka", true, 5.94573, 2);
-  n = AddCurrency(n, "FR", g_bFrancCFP ? "France TOM" : "France", "FRF", "Franc fran\xE7" "ais",
+  n = AddCurrency(n, "FR", g_bFrancCFP ? "France TOM" : "France", "FRF", "Franc fran\347ais",
                   true, 6.55957, 2);
   n = AddCurrency(n, "IE", "Ireland", "IEP", "Irish pound", true, 0.787564, 2);
   n = AddCurrency(n, "IT", "Italia", "ITL", "Lira italiana", true, 1936.27, 0);

@@ -47,7 +47,7 @@ QString CaptionOfDialogOpenedBy(const std::function<void()>& act) {
 TEST_F(CommandRoutingTest, FlagButtonsOpenTheirRowsCountryValues) {
   Open(600, 420);
   const std::pair<int, const char*> cases[] = {{USD, "USA (US dollar)"},
-                                               {FRF, "France (Franc fran\xE7" "ais)"},
+                                               {FRF, "France (Franc fran\347ais)"},
                                                {0, "European (Euro)"}};
   for (const auto& [k, caption] : cases) {
     SCOPED_TRACE(caption);

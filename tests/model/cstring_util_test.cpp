@@ -26,7 +26,7 @@ TEST(TrimTest, OnlyCLocaleWhiteSpaceIsRemoved) {
   EXPECT_EQ(TrimRight(" 12 \t\r\n"), " 12");
   EXPECT_EQ(Trim("  "), "");
   // Bytes of 0x80 and above (a no-break space 0xA0 among them) are text.
-  EXPECT_EQ(Trim("\xA0" "5\xA0"), "\xA0" "5\xA0");
+  EXPECT_EQ(Trim("\2405\240"), "\2405\240");
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST_F(CurrencyTableTest, BuildFillsEveryRowInOrderWithItsRateAndDecimals) {
     EXPECT_EQ(e.m_bRounded, 1);
   }
   // Accented names keep their Windows-1252 bytes.
-  EXPECT_EQ(conv.m_currencies[ESP].m_strCountryName, "Espa\xF1" "a");
-  EXPECT_EQ(conv.m_currencies[FRF].m_strCurrencyName, "Franc fran\xE7" "ais");
+  EXPECT_EQ(conv.m_currencies[ESP].m_strCountryName, "Espa\361a");
+  EXPECT_EQ(conv.m_currencies[FRF].m_strCurrencyName, "Franc fran\347ais");
   EXPECT_EQ(conv.m_currencies[LUF].m_strCurrencyName, "Franc belge/lux.");
   EXPECT_EQ(conv.m_currencies[BEF].m_strCurrencyName, "Belgische frank");
   EXPECT_EQ(conv.m_currencies[HKD].m_strCountryName, "Hong Kong Territory");
