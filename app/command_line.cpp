@@ -26,13 +26,20 @@ struct QtOption {
   bool bValueJoined;   // -style=fusion
 };
 const QtOption kQtOptions[] = {
-    {"platform", true, false},        {"platformpluginpath", true, false},
-    {"platformtheme", true, false},   {"plugin", true, false},
-    {"qwindowgeometry", true, false}, {"qwindowicon", true, false},
-    {"qwindowtitle", true, false},    {"session", true, false},
-    {"display", true, false},         {"geometry", true, false},
-    {"style", true, true},            {"stylesheet", true, true},
-    {"qmljsdebugger", false, true},   {"reverse", false, false},
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", false, true},
+    {"reverse", false, false},
     {"widgetcount", false, false},
 };
 
@@ -80,8 +87,8 @@ void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Tallimer converts an amount typed in any of 23 currencies into all the others,\n"
       "through the euro. Qt's own options, such as -platform NAME, are passed on to Qt."));
-  parser.addOptions({TheOptions().help, TheOptions().version, TheOptions().directory,
-                     TheOptions().userData});
+  parser.addOptions(
+      {TheOptions().help, TheOptions().version, TheOptions().directory, TheOptions().userData});
 }
 
 CommandLine UsageError(const QString& text) {

@@ -95,7 +95,7 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   // Window state beside the converter's (CConverterCore holds the rest).
   QIcon m_hIcon;
   COLORREF m_crBack = RGB(255, 255, 204);
-  int m_bmpColor = 0;  // bitmap on button 1132, 0 for none
+  int m_bmpColor = 0;                // bitmap on button 1132, 0 for none
   CScreenSnapshot m_snapshot{this};  // holds m_bmpSnapshot, the last snapshot
 
   // Layout cursor and geometry of the last layout pass.

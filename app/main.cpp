@@ -37,11 +37,8 @@ int main(int argc, char** argv) {
     case tallimer::CommandLine::Action::kShowVersion:
       Print(stdout, tallimer::VersionText());
       return 0;
-    case tallimer::CommandLine::Action::kUsageError:
-      Print(stderr, line.m_strError);
-      return 2;
-    case tallimer::CommandLine::Action::kRun:
-      break;
+    case tallimer::CommandLine::Action::kUsageError: Print(stderr, line.m_strError); return 2;
+    case tallimer::CommandLine::Action::kRun: break;
   }
   // Before anything is read: the files are relative to the current folder.
   if (const QString error = tallimer::EnterWorkFolder(line); !error.isEmpty()) {

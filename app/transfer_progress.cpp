@@ -48,10 +48,8 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::Close:
-      return true;
-    default:
-      return false;
+    case QEvent::Close: return true;
+    default: return false;
   }
 }
 
@@ -98,9 +96,9 @@ CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& u
   if (pOwner != nullptr) setFont(pOwner->font());
   setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(this);
-  m_lblSource = new QLabel(QStringLiteral("Fetching the exchange values from\n") +
-                               FromAnsi(WithoutCredentials(url)),
-                           this);
+  m_lblSource = new QLabel(
+      QStringLiteral("Fetching the exchange values from\n") + FromAnsi(WithoutCredentials(url)),
+      this);
   m_lblSource->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblSource);
   m_lblReceived = new QLabel(this);

@@ -34,8 +34,8 @@ int CConverterCore::AddCurrency(int nIndex, const std::string& country,
                                 const std::string& currencyName, bool fixedRate, double rate,
                                 int decimals) {
   if (nIndex < 0 || nIndex >= EURO_CURRENCIES) return -1;
-  m_currencies[static_cast<size_t>(nIndex)].Init(country, countryName, iso, currencyName,
-                                                 fixedRate, rate, decimals);
+  m_currencies[static_cast<size_t>(nIndex)].Init(country, countryName, iso, currencyName, fixedRate,
+                                                 rate, decimals);
   return nIndex + 1;
 }
 
@@ -48,8 +48,8 @@ void CConverterCore::BuildCurrencyTable() {
   n = AddCurrency(n, "GR", "Ellas", "GRD", "Drachmi", true, 340.75, 0);
   n = AddCurrency(n, "ES", "Espa\361a", "ESP", "Peseta", true, 166.386, 0);
   n = AddCurrency(n, "FI", "Finland", "FIM", "Markka", true, 5.94573, 2);
-  n = AddCurrency(n, "FR", g_bFrancCFP ? "France TOM" : "France", "FRF", "Franc fran\347ais",
-                  true, 6.55957, 2);
+  n = AddCurrency(n, "FR", g_bFrancCFP ? "France TOM" : "France", "FRF", "Franc fran\347ais", true,
+                  6.55957, 2);
   n = AddCurrency(n, "IE", "Ireland", "IEP", "Irish pound", true, 0.787564, 2);
   n = AddCurrency(n, "IT", "Italia", "ITL", "Lira italiana", true, 1936.27, 0);
   n = AddCurrency(n, "LU", "Luxembourg", "LUF", "Franc belge/lux.", true, 40.3399, 0);

@@ -17,17 +17,17 @@ extern bool g_bFrancCFP;
 
 // A plain value type, copied whole (the country values dialog edits a copy).
 struct CurrencyEntry {
-  std::string m_strCountry;       // two-letter country code, "EU" for the euro
-  std::string m_strIso;           // ISO 4217 code
-  std::string m_strCurrencyName;  // shown in titles and dialogs
-  std::string m_strCountryName;   // shown in tooltips and dialogs
-  bool m_bFixedRate = false;      // euro and euro-zone rows: rate not editable
-  bool m_bHidden = false;         // row hidden in the window
+  std::string m_strCountry;            // two-letter country code, "EU" for the euro
+  std::string m_strIso;                // ISO 4217 code
+  std::string m_strCurrencyName;       // shown in titles and dialogs
+  std::string m_strCountryName;        // shown in tooltips and dialogs
+  bool m_bFixedRate = false;           // euro and euro-zone rows: rate not editable
+  bool m_bHidden = false;              // row hidden in the window
   std::string m_strFormat = "%15.2f";  // printf format of the rounded display
-  int m_nChangeCount = 0;         // changes typed into the row's field
-  double m_dRate = -1.0;          // units for one euro; not > 0 means no rate
-  int m_bRounded = 1;             // display rounded to the row's decimals
-  double m_dValue = 0.0;          // current amount; 0 or less shows empty
+  int m_nChangeCount = 0;              // changes typed into the row's field
+  double m_dRate = -1.0;               // units for one euro; not > 0 means no rate
+  int m_bRounded = 1;                  // display rounded to the row's decimals
+  double m_dValue = 0.0;               // current amount; 0 or less shows empty
 
   // Leaves m_bHidden, m_nChangeCount and m_bRounded alone, so a hidden flag read
   // from Euro.cfg before the table is built survives the build.

@@ -155,14 +155,9 @@ QString ReadExecLine(const QString& path) {
 
 }  // namespace
 
-LaunchHook SetLaunchHook(LaunchHook hook) {
-  return std::exchange(Hook(), std::move(hook));
-}
+LaunchHook SetLaunchHook(LaunchHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
-QueryHook SetQueryHook(QueryHook hook) {
-  return std::exchange(Query(), std::move(hook));
-}
-
+QueryHook SetQueryHook(QueryHook hook) { return std::exchange(Query(), std::move(hook)); }
 
 LaunchResult Launch(const QString& program, const QStringList& arguments) {
   if (Hook()) return Hook()(program, arguments);

@@ -60,9 +60,8 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
 }
 
 std::string ApplicationCaption() {
-  const QString path = QCoreApplication::instance() != nullptr
-                           ? QCoreApplication::applicationFilePath()
-                           : QString();
+  const QString path =
+      QCoreApplication::instance() != nullptr ? QCoreApplication::applicationFilePath() : QString();
   QString name = QFileInfo(path).completeBaseName();
   if (name.isEmpty()) name = QStringLiteral("tallimer");
   return ToAnsi(name);
@@ -85,9 +84,7 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::Yes);
       break;
-    default:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
@@ -95,8 +92,9 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
     case QMessageBox::Ok: return IDOK;
     default:
       // Esc or the close box: the answer a Windows box gives for them.
-      return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : (type & MB_TYPEMASK) == MB_OK ? IDOK
-                                                                                      : IDCANCEL;
+      return (type & MB_TYPEMASK) == MB_YESNO ? IDNO
+             : (type & MB_TYPEMASK) == MB_OK  ? IDOK
+                                              : IDCANCEL;
   }
 }
 

@@ -92,9 +92,7 @@ void PlayWave(QByteArray file) {
 
 }  // namespace
 
-SoundHook SetSoundHook(SoundHook hook) {
-  return std::exchange(Hook(), std::move(hook));
-}
+SoundHook SetSoundHook(SoundHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
 void PlaySoundResource(int nResource) {
   if (Hook()) {

@@ -55,8 +55,8 @@ UrlHandle ParseHttpUrl(const std::string& text) {
   if (text.size() <= PREFIX_LENGTH || text.find('\0') != std::string::npos) return nullptr;
   for (std::size_t i = 0; i < PREFIX_LENGTH; ++i) {
     // ASCII letters only: the user's locale may fold "I" to something else.
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a')
-                                                   : text[i];
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
     if (c != PREFIX[i]) return nullptr;
   }
   if (text[PREFIX_LENGTH] == '/' || text[PREFIX_LENGTH] == '\\') return nullptr;

@@ -55,10 +55,9 @@ void CConverterStore::UpdateRates() {
     m_strUrl = (settings.m_nFileType == RATE_INTERNET_URL ? settings.m_strInternetUrl
                                                           : settings.m_strIntranetUrl) +
                settings.m_strRateFile;
-    if (Window().MessageBox(
-            "Do you want to refresh your exchange values from this Web site\r\n" +
-                WithoutCredentials(m_strUrl),
-            MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (Window().MessageBox("Do you want to refresh your exchange values from this Web site\r\n" +
+                                WithoutCredentials(m_strUrl),
+                            MB_YESNO | MB_ICONQUESTION) != IDYES) {
       return;
     }
     Window().BeginWaitCursor();
@@ -68,7 +67,8 @@ void CConverterStore::UpdateRates() {
     page.m_pTransfer = &transfer;
     const std::string url = m_strUrl;
     // Only the text counts: whatever went wrong, a failure delivers none.
-    Window().RunTransfer(url, transfer, [&page, &url, &file] { page.GetPage(url, file.m_strText); });
+    Window().RunTransfer(url, transfer,
+                         [&page, &url, &file] { page.GetPage(url, file.m_strText); });
     Window().EndWaitCursor();
     // The user's own Cancel needs no message: it fails the update, silently.
     if (transfer.IsCancelled()) return;

@@ -1,10 +1,11 @@
 // The command line: what each start is asked to do, the folder it works in,
 // and the window reading and writing its files there.
+#include "command_line.h"
+
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "command_line.h"
 #include "scoped_environment.h"
 #include "window_fixture.h"
 
@@ -44,8 +45,10 @@ TEST(CommandLineTest, ArgumentsGiveTheAction) {
       // Qt's own options are the QApplication's, with their values.
       {{"-platform", "offscreen", "--directory", "w"}, Action::kRun, QString("w"), false},
       {{"--platform", "offscreen"}, Action::kRun, none, false},
-      {{"-style=fusion", "-reverse", "-session", "s1", "--user-data"}, Action::kRun,
-       QString("/data/home/tallimer"), true},
+      {{"-style=fusion", "-reverse", "-session", "s1", "--user-data"},
+       Action::kRun,
+       QString("/data/home/tallimer"),
+       true},
       {{"-display", ":3", "-qwindowtitle", "T", "--version"}, Action::kShowVersion, none, false},
   };
   for (const Case& c : cases) {

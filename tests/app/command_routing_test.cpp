@@ -46,9 +46,8 @@ QString CaptionOfDialogOpenedBy(const std::function<void()>& act) {
 
 TEST_F(CommandRoutingTest, FlagButtonsOpenTheirRowsCountryValues) {
   Open(600, 420);
-  const std::pair<int, const char*> cases[] = {{USD, "USA (US dollar)"},
-                                               {FRF, "France (Franc fran\347ais)"},
-                                               {0, "European (Euro)"}};
+  const std::pair<int, const char*> cases[] = {
+      {USD, "USA (US dollar)"}, {FRF, "France (Franc fran\347ais)"}, {0, "European (Euro)"}};
   for (const auto& [k, caption] : cases) {
     SCOPED_TRACE(caption);
     QWidget* flag = Control(IDC_FLAG_FIRST + k);

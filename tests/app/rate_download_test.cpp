@@ -52,7 +52,8 @@ class RateDownloadTest : public WindowTest {
   void ExpectNotInterfered() {
     EXPECT_TRUE(Dlg().isVisible());
     EXPECT_EQ(FieldText(DEM), "");
-    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"Euro.htm"}) << "Euro.cfg is written at close";
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"Euro.htm"})
+        << "Euro.cfg is written at close";
   }
 
   std::vector<std::string> BoxTexts() const {
@@ -82,8 +83,8 @@ class ProgressDialogWatch : public QObject {
 
 TEST_F(RateDownloadTest, CancelEndsASilentDownloadAtOnceAndChangesNothing) {
   HttpTestServer server({HttpTestServer::NeverAnswer()});
-  const std::string base = "http://reader:secret@127.0.0.1:" + std::to_string(server.Port()) +
-                           "/euro/";
+  const std::string base =
+      "http://reader:secret@127.0.0.1:" + std::to_string(server.Port()) + "/euro/";
   CConverterDlg& dlg = OpenWithSource(base);
   dlg.m_httpLimits = HttpLimits();  // the program's own: 30 s before a silent server fails
   m_boxes.answers = {IDYES};

@@ -332,15 +332,14 @@ TEST_F(EditCountryValuesTest, SaveOfANewDollarRateWritesBothFilesAndRecomputes) 
   EXPECT_DOUBLE_EQ(conv.m_currencies[USD].m_dRate, 1.05);
   EXPECT_EQ(
       test::ReadBytes("Euro.htm"),
-      OnDisk(
-          {"currencyDate='" + saved + "';", "currencyGRD=340.750000;", "currencyESP=166.386000;",
-           "currencyFIM=5.945730;",           "currencyFRF=6.559570;",   "currencyIEP=0.787564;",
-           "currencyITL=1936.270000;",        "currencyLUF=40.339900;",  "currencyNLG=2.203710;",
-           "currencyATS=13.760300;",          "currencyPTE=200.482000;", "currencyBEF=40.339900;",
-           "currencyDEM=1.955830;",           "currencyGBP=0.629750;",   "currencyDKK=7.459350;",
-           "currencySEK=8.928850;",           "currencyJPY=108.057050;", "currencyUSD=1.050000;",
-           "currencyCAD=1.413850;",           "currencyCHF=1.518300;",   "currencyAUD=1.679500;",
-           "currencyNZD=2.133300;",           "currencyHKD=7.371000;"}));
+      OnDisk({"currencyDate='" + saved + "';", "currencyGRD=340.750000;", "currencyESP=166.386000;",
+              "currencyFIM=5.945730;",         "currencyFRF=6.559570;",   "currencyIEP=0.787564;",
+              "currencyITL=1936.270000;",      "currencyLUF=40.339900;",  "currencyNLG=2.203710;",
+              "currencyATS=13.760300;",        "currencyPTE=200.482000;", "currencyBEF=40.339900;",
+              "currencyDEM=1.955830;",         "currencyGBP=0.629750;",   "currencyDKK=7.459350;",
+              "currencySEK=8.928850;",         "currencyJPY=108.057050;", "currencyUSD=1.050000;",
+              "currencyCAD=1.413850;",         "currencyCHF=1.518300;",   "currencyAUD=1.679500;",
+              "currencyNZD=2.133300;",         "currencyHKD=7.371000;"}));
   EXPECT_EQ(test::ReadBytes("Euro.cfg"), DefaultConfigOnDisk());
   // The window shows the new date and the amounts of the new rate, from the dollar row.
   EXPECT_EQ(conv.rateDateField, saved);

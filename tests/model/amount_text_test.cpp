@@ -70,20 +70,13 @@ TEST(ValidateAmountTextTest, CleansTheTextAndReportsChanges) {
     bool acceptedAsIs;
   };
   const Case cases[] = {
-      {"100", "100", true},
-      {"  100  ", "100", true},
-      {"1.2.3", "1.2.3", true},
-      {"999999999999", "999999999999", true},
-      {"  12,5", "12.5", false},
-      {"1,2,3", "1.2,3", false},
-      {"12a5", "12", false},
-      {"-5", "", false},
-      {"1 000", "1", false},
-      {"5\xE9", "5", false},
-      {"\x80\xFF", "", false},
-      {"", "", true},
-      {"....", "....", true},
-      {"0000000", "0000000", true},
+      {"100", "100", true},      {"  100  ", "100", true},
+      {"1.2.3", "1.2.3", true},  {"999999999999", "999999999999", true},
+      {"  12,5", "12.5", false}, {"1,2,3", "1.2,3", false},
+      {"12a5", "12", false},     {"-5", "", false},
+      {"1 000", "1", false},     {"5\xE9", "5", false},
+      {"\x80\xFF", "", false},   {"", "", true},
+      {"....", "....", true},    {"0000000", "0000000", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -133,14 +126,10 @@ TEST(ValidateAmountTextTest, HostileTextsStayInBounds) {
 
 TEST(GroupThousandsTest, GroupsTheIntegerDigitsRightAligned) {
   const std::pair<const char*, const char*> cases[] = {
-      {"12345", "12'345"},
-      {"10000", "10'000"},
-      {"5112.92", "5'112.92"},
-      {"1234567.891", "1'234'567.891"},
-      {"511.29", "511.29"},
-      {"    5112.918812", "5'112.918812"},
-      {".123456", ".'123'456"},
-      {"1234.56", "1'234.56"},
+      {"12345", "12'345"},      {"10000", "10'000"},
+      {"5112.92", "5'112.92"},  {"1234567.891", "1'234'567.891"},
+      {"511.29", "511.29"},     {"    5112.918812", "5'112.918812"},
+      {".123456", ".'123'456"}, {"1234.56", "1'234.56"},
       {"123456", "123'456"},
   };
   for (const auto& [text, grouped] : cases) {

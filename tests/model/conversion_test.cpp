@@ -62,8 +62,8 @@ TEST_F(ConversionTest, TenThousandMarksAreGroupedInTheSummary) {
 TEST_F(ConversionTest, OneEuroShowsEveryRateRounded) {
   conv.Type(EUR, "1");
   const std::pair<int, const char*> cases[] = {
-      {GRD, "341"}, {ESP, "166"}, {FRF, "6.56"}, {ITL, "1936"}, {PTE, "200"}, {JPY, "108"},
-      {DEM, "1.96"}, {USD, "0.95"}, {HKD, "7.37"}, {BEF, "40"},
+      {GRD, "341"}, {ESP, "166"},  {FRF, "6.56"}, {ITL, "1936"}, {PTE, "200"},
+      {JPY, "108"}, {DEM, "1.96"}, {USD, "0.95"}, {HKD, "7.37"}, {BEF, "40"},
   };
   for (const auto& [k, text] : cases) EXPECT_EQ(Field(k), text) << k;
   // The source field keeps the typed text, and so does the summary.

@@ -1,8 +1,8 @@
+#include "cstring_util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "cstring_util.h"
 
 namespace tallimer {
 namespace {

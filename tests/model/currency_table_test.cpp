@@ -37,17 +37,17 @@ TEST_F(CurrencyTableTest, BuildFillsEveryRowInOrderWithItsRateAndDecimals) {
     bool fixed;
   };
   const Expected rows[EURO_CURRENCIES] = {
-      {"EU", "EUR", 1.0, "%.2f", true},         {"GR", "GRD", 340.75, "%.0f", true},
-      {"ES", "ESP", 166.386, "%.0f", true},     {"FI", "FIM", 5.94573, "%.2f", true},
-      {"FR", "FRF", 6.55957, "%.2f", true},     {"IE", "IEP", 0.787564, "%.2f", true},
-      {"IT", "ITL", 1936.27, "%.0f", true},     {"LU", "LUF", 40.3399, "%.0f", true},
-      {"NL", "NLG", 2.20371, "%.2f", true},     {"AT", "ATS", 13.7603, "%.2f", true},
-      {"PT", "PTE", 200.482, "%.0f", true},     {"BE", "BEF", 40.3399, "%.0f", true},
-      {"DE", "DEM", 1.95583, "%.2f", true},     {"GB", "GBP", 0.62975, "%.2f", false},
-      {"DK", "DKK", 7.45935, "%.2f", false},    {"SE", "SEK", 8.92885, "%.2f", false},
-      {"JP", "JPY", 108.05705, "%.0f", false},  {"US", "USD", 0.94505, "%.2f", false},
-      {"CA", "CAD", 1.41385, "%.2f", false},    {"CH", "CHF", 1.5183, "%.2f", false},
-      {"AU", "AUD", 1.6795, "%.2f", false},     {"NZ", "NZD", 2.1333, "%.2f", false},
+      {"EU", "EUR", 1.0, "%.2f", true},        {"GR", "GRD", 340.75, "%.0f", true},
+      {"ES", "ESP", 166.386, "%.0f", true},    {"FI", "FIM", 5.94573, "%.2f", true},
+      {"FR", "FRF", 6.55957, "%.2f", true},    {"IE", "IEP", 0.787564, "%.2f", true},
+      {"IT", "ITL", 1936.27, "%.0f", true},    {"LU", "LUF", 40.3399, "%.0f", true},
+      {"NL", "NLG", 2.20371, "%.2f", true},    {"AT", "ATS", 13.7603, "%.2f", true},
+      {"PT", "PTE", 200.482, "%.0f", true},    {"BE", "BEF", 40.3399, "%.0f", true},
+      {"DE", "DEM", 1.95583, "%.2f", true},    {"GB", "GBP", 0.62975, "%.2f", false},
+      {"DK", "DKK", 7.45935, "%.2f", false},   {"SE", "SEK", 8.92885, "%.2f", false},
+      {"JP", "JPY", 108.05705, "%.0f", false}, {"US", "USD", 0.94505, "%.2f", false},
+      {"CA", "CAD", 1.41385, "%.2f", false},   {"CH", "CHF", 1.5183, "%.2f", false},
+      {"AU", "AUD", 1.6795, "%.2f", false},    {"NZ", "NZD", 2.1333, "%.2f", false},
       {"HK", "HKD", 7.371, "%.2f", false},
   };
   Converter conv;

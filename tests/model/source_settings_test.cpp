@@ -1,8 +1,9 @@
+#include "source_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "source_settings.h"
 #include "string_checks.h"
 
 namespace tallimer {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "host_address.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 
 #include <string>
-
-#include "host_address.h"
 
 namespace tallimer {
 namespace {

@@ -172,7 +172,8 @@ TEST(AtomicFileTest, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldLetThe
     EXPECT_EQ(ReadBytes("own/Euro.cfg"), c.bFollowed ? "new\r\n" : "old\r\n");
     EXPECT_TRUE(std::filesystem::is_symlink(c.path) || !c.bFollowed);
     EXPECT_EQ(test::ScopedTempDir::NamesIn("shared"), sharedNames);
-    EXPECT_EQ(test::ScopedTempDir::NamesIn("own"), (std::vector<std::string>{"Euro.cfg", "via.cfg"}));
+    EXPECT_EQ(test::ScopedTempDir::NamesIn("own"),
+              (std::vector<std::string>{"Euro.cfg", "via.cfg"}));
   }
   ASSERT_EQ(chmod(".", 0700), 0);
 }

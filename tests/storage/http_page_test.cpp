@@ -339,7 +339,7 @@ TEST_F(HttpPageTest, CredentialsAreSentOnlyWhenSetAndWhenTheServerAsks) {
 TEST_F(HttpPageTest, CredentialsInTheUrlAreNeverSent) {
   const std::string challenge = "WWW-Authenticate: Basic realm=\"euro\"\r\nConnection: close\r\n";
   const char* const userInfos[] = {"rates:s3cret!@", "rates@", ":s3cret!@", "ra%40tes:s3%3Acret!@",
-                                    "rates:s3cret!;AUTH=*@"};
+                                   "rates:s3cret!;AUTH=*@"};
   for (const char* userInfo : userInfos) {
     SCOPED_TRACE(userInfo);
     for (const bool bChallenged : {false, true}) {
@@ -349,7 +349,8 @@ TEST_F(HttpPageTest, CredentialsInTheUrlAreNeverSent) {
                              HttpTestServer::Reply(200, "OK", "answered the challenge")});
       const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
       std::string text;
-      const int code = QuickPage().GetPage(std::string("http://") + userInfo + hostPort + "/Euro.htm", text);
+      const int code =
+          QuickPage().GetPage(std::string("http://") + userInfo + hostPort + "/Euro.htm", text);
       EXPECT_EQ(code, bChallenged ? 401 : 0);
       EXPECT_EQ(text, bChallenged ? "" : RATE_FILE);
 

@@ -300,7 +300,7 @@ TEST_F(RateFileTest, RunsAreCutAtFortyNineCharacters) {
   store.ApplyRateText("currencyDate='" + dateRun + "';\r\ncurrencyUSD=" + std::string(10000, '9') +
                       ";\r\ncurrencyGBP=0." + std::string(60, '0') + "1;");
   EXPECT_EQ(store.m_strRateDate, std::string(49, '1'));
-  EXPECT_EQ(Rate(USD), 1e49);  // 49 nines
+  EXPECT_EQ(Rate(USD), 1e49);     // 49 nines
   EXPECT_EQ(Rate(GBP), 0.62975);  // the 1 lies beyond the 49th character: 0, refused
 }
 
@@ -314,17 +314,10 @@ TEST_F(RateFileTest, BothReadersKeepTheRateForAValueThatIsNoFiniteNumberAboveZer
     double applied;     // by ApplyRateText, which takes blanks, signs and digits only
   };
   const Case cases[] = {
-      {"1.05;", 1.05, 1.05},
-      {"0.002;", 0.002, 0.002},
-      {"0;", old, old},
-      {"0.000000;", old, old},
-      {"-0;", old, old},
-      {"-2;", old, old},
-      {"abc;", old, old},
-      {"1e999;", old, 1.0},  // the scanner stops at the letter
-      {"inf;", old, old},
-      {"-inf;", old, old},
-      {"nan;", old, old},
+      {"1.05;", 1.05, 1.05},   {"0.002;", 0.002, 0.002}, {"0;", old, old},
+      {"0.000000;", old, old}, {"-0;", old, old},        {"-2;", old, old},
+      {"abc;", old, old},      {"1e999;", old, 1.0},  // the scanner stops at the letter
+      {"inf;", old, old},      {"-inf;", old, old},      {"nan;", old, old},
       {";", old, old},
   };
   for (const Case& c : cases) {

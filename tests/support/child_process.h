@@ -44,8 +44,8 @@ constexpr gid_t kNoGroup = 65534;
 // In a child: the superuser becomes "nobody", as permissions do not bind the
 // superuser; an ordinary user stays who he is. False when that fails.
 inline bool BecomeOrdinaryUser() {
-  return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 &&
-                            setuid(kNobody) == 0);
+  return geteuid() != 0 ||
+         (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0);
 }
 
 }  // namespace tallimer::test
