@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,6 +102,24 @@ void BM_FindRecordInLoneCrLines(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
 }
 BENCHMARK(BM_FindRecordInLoneCrLines)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// One line of 10 MB: cut as fields of one character (range 1) or as one field
+// (range 0); a lookup of a missing key reads the line once and copies none of it.
+void BM_FindRecordInOneLongLine(benchmark::State& state) {
+  CTextFile file;
+  const std::string unit = state.range(0) == 1 ? "a=" : "ab";
+  std::string text;
+  text.reserve(std::size_t{10} << 20);
+  while (text.size() < std::size_t{10} << 20) text += unit;
+  file.SetText(text);
+  file.m_strSeparator = "=";
+  for (auto _ : state) {
+    std::string v2, v3;
+    benchmark::DoNotOptimize(file.FindRecord("Hide_13", v2, v3));
+  }
+  state.SetBytesProcessed(state.iterations() * (std::int64_t{10} << 20));
+}
+BENCHMARK(BM_FindRecordInOneLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadConfig(benchmark::State& state) {
   const std::string path = state.range(0) == 0 ? ProgramConfig() : BigFile(50);

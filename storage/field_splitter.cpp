@@ -13,23 +13,35 @@ void CFieldSplitter::SetSeparator(const std::string& separator) {
   m_bSplit = false;
 }
 
+std::string_view CFieldSplitter::NextField(std::string_view line, std::string_view separator,
+                                           size_t& start) {
+  // Without a separator the whole rest is one field; after the last separator
+  // the rest is a field too, also when it is empty.
+  const size_t found = separator.empty() ? std::string_view::npos : line.find(separator, start);
+  const std::string_view field =
+      line.substr(start, found == std::string_view::npos ? std::string_view::npos : found - start);
+  start = found == std::string_view::npos ? std::string_view::npos : found + separator.size();
+  return field;
+}
+
 int CFieldSplitter::Split() {
   m_fields.clear();
   if (m_strLine.empty()) return 0;
-  if (m_strSeparator.empty()) {
-    m_fields.push_back(m_strLine);
-  } else {
-    size_t start = 0;
-    for (size_t found = m_strLine.find(m_strSeparator); found != std::string::npos;
-         found = m_strLine.find(m_strSeparator, start)) {
-      m_fields.push_back(m_strLine.substr(start, found - start));
-      start = found + m_strSeparator.size();
-    }
-    // The rest after the last separator is a field too, also when it is empty.
-    m_fields.push_back(m_strLine.substr(start));
+  for (size_t start = 0; start != std::string_view::npos;) {
+    m_fields.emplace_back(NextField(m_strLine, m_strSeparator, start));
   }
   m_bSplit = true;
   return static_cast<int>(m_fields.size());
+}
+
+int CFieldSplitter::SplitFirst(std::string_view line, std::string_view separator,
+                               std::string_view* fields, int count) {
+  if (line.empty()) return 0;
+  int cut = 0;
+  for (size_t start = 0; cut < count && start != std::string_view::npos; ++cut) {
+    fields[cut] = NextField(line, separator, start);
+  }
+  return cut;
 }
 
 std::string CFieldSplitter::GetField(int n) {

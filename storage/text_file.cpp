@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string_view>
 
 #include "atomic_file.h"
 
@@ -74,25 +75,6 @@ std::string WithCrLf(const std::string& text) {
     bytes.push_back(c);
   }
   return bytes;
-}
-
-// The field of `line` that starts at `start`, cut as CFieldSplitter cuts it;
-// `start` moves to the next field, or to npos after the last one.
-std::string NextField(const std::string& line, const std::string& separator, size_t& start) {
-  if (start == std::string::npos) return std::string();
-  const size_t found = separator.empty() ? std::string::npos : line.find(separator, start);
-  std::string field =
-      line.substr(start, found == std::string::npos ? std::string::npos : found - start);
-  start = found == std::string::npos ? std::string::npos : found + separator.size();
-  return field;
-}
-
-// Whether field 1 of the line, the text before the first separator, is the key.
-bool FieldOneIs(std::string_view line, const std::string& key, const std::string& separator) {
-  if (line.compare(0, key.size(), key) != 0) return false;
-  if (separator.empty()) return line.size() == key.size();
-  const size_t found = line.find(separator);
-  return found == key.size() || (found == std::string_view::npos && line.size() == key.size());
 }
 
 }  // namespace
@@ -182,8 +164,8 @@ bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
 
 bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::string& value3) {
   if (m_strText.empty() || key.empty()) return false;
-  // Lines are looked at in place and only the first three fields of the matching
-  // one are cut out: a big file or a line of millions of separators stays cheap.
+  // Lines are looked at in place and only their first three fields are cut: a
+  // big file or a line of millions of separators stays cheap.
   m_nPos = 0;
   size_t start = 0;
   size_t length = 0;
@@ -191,14 +173,14 @@ bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::str
   while (more) {
     more = NextLine(start, length);
     if (length == 0) return false;
-    if (!FieldOneIs(std::string_view(m_strText).substr(start, length), key, m_strSeparator)) {
-      continue;
-    }
-    const std::string line = m_strText.substr(start, length);
-    size_t at = 0;
-    NextField(line, m_strSeparator, at);
-    value2 = NextField(line, m_strSeparator, at);
-    value3 = NextField(line, m_strSeparator, at);
+    const std::string_view line = std::string_view(m_strText).substr(start, length);
+    // Field 1 can only be the key on a line that starts with it.
+    if (line.compare(0, key.size(), key) != 0) continue;
+    std::string_view fields[3];
+    CFieldSplitter::SplitFirst(line, m_strSeparator, fields, 3);
+    if (fields[0] != key) continue;
+    value2.assign(fields[1]);
+    value3.assign(fields[2]);
     return true;
   }
   return false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallimer {
@@ -45,6 +47,19 @@ TEST(FieldSplitterTest, CutsAtEveryWholeSeparator) {
     EXPECT_EQ(splitter.GetField(0), "");
     EXPECT_EQ(splitter.GetField(-1), "");
     EXPECT_EQ(splitter.GetField(static_cast<int>(c.fields.size()) + 1), "");
+
+    // The lookup's fast path cuts the same first fields, and no more.
+    const int all = static_cast<int>(c.fields.size());
+    for (int count = 0; count <= all + 1; ++count) {
+      SCOPED_TRACE(count);
+      std::vector<std::string_view> first(static_cast<size_t>(all) + 2, "untouched");
+      const int cut = CFieldSplitter::SplitFirst(c.line, c.separator, first.data(), count);
+      EXPECT_EQ(cut, std::min(count, all));
+      for (int i = 0; i < static_cast<int>(first.size()); ++i) {
+        EXPECT_EQ(first[static_cast<size_t>(i)],
+                  i < cut ? std::string_view(c.fields[static_cast<size_t>(i)]) : "untouched");
+      }
+    }
   }
 }
 
