@@ -2,15 +2,13 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 #include "converter_store.h"
 #include "message_box.h"
+#include "screen_capture.h"
 
 namespace tallimer {
 
@@ -66,7 +64,7 @@ void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
                                "Do you want to put a copy of the screen in the Clipboard ?",
                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
     // A failed capture keeps the previous picture and the clipboard as they were.
-    const QPixmap picture = Capture();
+    const QPixmap picture = platform::CaptureWindowFrame(m_pWindow);
     if (!picture.isNull()) {
       m_bmpSnapshot = picture;
       auto* offered = new SnapshotMimeData(this);
@@ -76,47 +74,6 @@ void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
     }
   }
   conv.Window().UpdateData(false);
-}
-
-bool CScreenSnapshot::ScreenGivesPixels() {
-  // Under XWayland the X server has only the pixels of X programs, not the screen's.
-  return QGuiApplication::platformName() == QLatin1String("xcb") &&
-         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-QPixmap CScreenSnapshot::CaptureScreenRect(const QRect& rect) {
-  if (rect.isEmpty()) return QPixmap();
-  QScreen* screen = QGuiApplication::screenAt(rect.center());
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return QPixmap();
-  // Window 0 is the whole screen; its coordinates are those of the desktop.
-  return screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height());
-}
-
-QPixmap CScreenSnapshot::GrabWindowFrame(QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  if (frame.isEmpty()) return QPixmap();
-  const qreal ratio = window->devicePixelRatioF();
-  QPixmap picture(frame.size() * ratio);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(window->palette().color(QPalette::Dark));
-  QPainter painter(&picture);
-  painter.drawPixmap(window->geometry().topLeft() - frame.topLeft(), window->grab());
-  painter.end();
-  return picture;
-}
-
-QPixmap CScreenSnapshot::Capture() const {
-  QPixmap picture;
-  if (ScreenGivesPixels()) {
-    // The question box has just closed over the window: let the window draw
-    // itself again there before the screen is read.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_pWindow->repaint();
-    picture = CaptureScreenRect(m_pWindow->frameGeometry());
-  }
-  if (picture.isNull()) picture = GrabWindowFrame(m_pWindow);
-  return picture;
 }
 
 QImage CScreenSnapshot::OnRenderFormat(unsigned nFormat) {

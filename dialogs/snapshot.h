@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
-#include <QRect>
 
 class QWidget;
 
@@ -32,15 +31,6 @@ class CScreenSnapshot {
   // window's fields are pushed again in every case.
   void CopyScreenToClipboard(CConverterStore& conv);
 
-  // The screen's pixels inside `rect` (screen coordinates); a null picture where
-  // the display server gives none or the capture fails.
-  static QPixmap CaptureScreenRect(const QRect& rect);
-  // True where the display server hands out the screen's pixels (X11).
-  static bool ScreenGivesPixels();
-  // The window drawn by itself into a picture of its frame's size; the frame
-  // itself, which the window manager draws, is a plain border.
-  static QPixmap GrabWindowFrame(QWidget* window);
-
   // A copy of the held picture for the clipboard; a null image for any format
   // but CF_BITMAP or when no picture is held.
   QImage OnRenderFormat(unsigned nFormat);
@@ -53,8 +43,6 @@ class CScreenSnapshot {
   int Renders() const { return m_nRenders; }
 
  private:
-  QPixmap Capture() const;
-
   QWidget* m_pWindow;
   QPixmap m_bmpSnapshot;
   QPointer<SnapshotMimeData> m_pOffered;  // the clipboard deletes it when replaced

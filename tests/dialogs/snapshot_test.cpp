@@ -142,22 +142,5 @@ TEST_F(SnapshotTest, OnlyTheBitmapFormatIsRendered) {
   EXPECT_EQ(snapshot->OnRenderFormat(CF_BITMAP).size(), window->frameGeometry().size());
 }
 
-TEST(WindowFrameGrabTest, WindowIsDrawnInsideAFrameOfTheFramesSize) {
-  QWidget window;
-  window.setGeometry(60, 70, 120, 90);
-  QPalette colors = window.palette();
-  colors.setColor(QPalette::Window, Qt::darkYellow);
-  window.setPalette(colors);
-  window.setAutoFillBackground(true);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const QPixmap picture = CScreenSnapshot::GrabWindowFrame(&window);
-  EXPECT_EQ(picture.deviceIndependentSize().toSize(), window.frameGeometry().size());
-  const QImage image = picture.toImage();
-  const QPoint offset = window.geometry().topLeft() - window.frameGeometry().topLeft();
-  EXPECT_EQ(image.pixelColor(offset), QColor(Qt::darkYellow));
-  EXPECT_EQ(image.pixelColor(offset + QPoint(119, 89)), QColor(Qt::darkYellow));
-}
-
 }  // namespace
 }  // namespace tallimer
