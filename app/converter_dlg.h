@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "colors.h"
 #include "converter_store.h"
 #include "converter_window.h"
 #include "snapshot.h"
@@ -159,5 +160,10 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   bool m_bInitialised = false;
   bool m_bLayoutPending = false;
 };
+
+// The main window's system-command routing: the About entry (IDM_ABOUTBOX, the
+// id compared after masking with 0xFFF0) opens the About box over `owner` and is
+// handled; every other command is left to the default processing (false).
+bool HandleSysCommand(unsigned nID, QWidget* owner);
 
 }  // namespace tallimer

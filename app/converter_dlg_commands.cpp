@@ -1,10 +1,11 @@
-// The main window's commands that open a dialog or hand the results on: the
-// dialogs layer carries them out on the converter's state and this window.
+// The main window's commands that open a dialog or hand the results on, which
+// the dialogs layer carries out on the converter's state and this window, and
+// its system-command routing.
 #include "about_box.h"
+#include "control_ids.h"
 #include "converter_dlg.h"
 #include "country_values_dlg.h"
 #include "report.h"
-#include "resource_ids.h"
 #include "settings_dlg.h"
 #include "web_site.h"
 
@@ -16,6 +17,18 @@ void CConverterDlg::PrintResults() { ::tallimer::PrintResults(*this, this); }
 void CConverterDlg::CopyScreenToClipboard() { m_snapshot.CopyScreenToClipboard(*this); }
 void CConverterDlg::OpenWebSite() { ::tallimer::OpenWebSite(*this, this); }
 void CConverterDlg::OnAboutBox() { OpenAboutBox(this); }
+
+namespace {
+
+constexpr unsigned SC_MASK = 0xFFF0;  // the low four bits of a system command are the system's
+
+}  // namespace
+
+bool HandleSysCommand(unsigned nID, QWidget* owner) {
+  if ((nID & SC_MASK) != static_cast<unsigned>(IDM_ABOUTBOX)) return false;
+  OpenAboutBox(owner);
+  return true;
+}
 
 void CConverterDlg::OnDialogCommand(int nId) {
   if (nId >= IDC_FLAG_FIRST && nId < IDC_FLAG_FIRST + EURO_CURRENCIES) {

@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "bitmap_button.h"
+#include "colors.h"
+#include "control_ids.h"
 #include "converter_dlg.h"
 #include "cstring_util.h"
-#include "qt_color.h"
 #include "resource_ids.h"
+#include "resource_numbers.h"
 #include "text_codec.h"
 
 namespace tallimer {
@@ -19,9 +21,6 @@ using platform::ToQColor;
 
 namespace {
 
-// The blue of the panel, its frame and the ring's labels.
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kSilver = RGB(192, 192, 192);
 
@@ -234,7 +233,7 @@ void CConverterDlg::paintEvent(QPaintEvent*) {
   // The shadow frame, then the blue panel over it: the shadow shows as a band
   // of 6 pixels on the right of the panel and 6 to 7 below it.
   FillRectangle(painter, 8, 30, width - 151, height - 16, ShadowColor());
-  FillRectangle(painter, 2, 24, width - 157, height - 23, kBlue);
+  FillRectangle(painter, 2, 24, width - 157, height - 23, BLUE);
 }
 
 COLORREF CConverterDlg::ShadowColor() const {
@@ -245,10 +244,10 @@ COLORREF CConverterDlg::ShadowColor() const {
 // ------------------------------------------------------------- colours
 
 CConverterDlg::CtlColor CConverterDlg::OnCtlColor(int nId) const {
-  const COLORREF text = m_nBackColor == 3 ? kBlack : kYellow;
+  const COLORREF text = m_nBackColor == 3 ? kBlack : YELLOW;
   const bool ringLabel = nId >= IDC_LABEL_FIRST && nId <= IDC_LABEL_FIRST + 12;
   const bool columnLabel = nId > IDC_LABEL_FIRST + 12 && nId < IDC_LABEL_FIRST + EURO_CURRENCIES;
-  if (ringLabel || nId == IDC_RATEDATE) return {false, text, kBlue};
+  if (ringLabel || nId == IDC_RATEDATE) return {false, text, BLUE};
   if (columnLabel || nId == IDC_SUMMARY || nId == IDC_ROUNDEDOFF) return {false, text, m_crBack};
   return {true, text, m_crBack};
 }

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
+#include "control_ids.h"
 #include "converter_dlg.h"
 #include "message_box.h"
-#include "resource_ids.h"
 #include "sound.h"
 #include "win_types.h"
 

@@ -4,9 +4,10 @@
 #include <QPushButton>
 
 #include "dialog_units.h"
-#include "resource_ids.h"
+#include "resource_numbers.h"
 #include "resources.h"
 #include "text_codec.h"
+#include "win_types.h"
 
 namespace tallimer {
 
@@ -19,8 +20,6 @@ const char* const ABOUT_PAGE_SHOWN = "http://" TALLIMER_PUBLIC_HOST "/tools/tall
 const char* const ABOUT_PAGE_TARGET = "http://" TALLIMER_PUBLIC_HOST "/tools/tallimer/";
 
 namespace {
-
-constexpr unsigned SC_MASK = 0xFFF0;  // the low four bits of a system command are the system's
 
 // A left-aligned text of the template.
 template <class Label>
@@ -79,12 +78,6 @@ bool CAboutBoxDlg::OnInitDialog() {
 void OpenAboutBox(QWidget* owner) {
   CAboutBoxDlg dialog(owner);
   dialog.DoModal();
-}
-
-bool HandleSysCommand(unsigned nID, QWidget* owner) {
-  if ((nID & SC_MASK) != static_cast<unsigned>(IDM_ABOUTBOX)) return false;
-  OpenAboutBox(owner);
-  return true;
 }
 
 }  // namespace tallimer

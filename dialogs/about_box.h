@@ -8,6 +8,11 @@
 
 namespace tallimer {
 
+// The About box's links.
+constexpr int IDC_ABOUT_AUTHOR = 1134;
+constexpr int IDC_ABOUT_DESIGNER = 1135;
+constexpr int IDC_ABOUT_WEB = 1136;
+
 // Installation data shown and opened by the About box (build settings).
 extern const char* const ABOUT_AUTHOR_MAIL;    // author of the desktop version
 extern const char* const ABOUT_DESIGNER_MAIL;  // designer of the web version
@@ -40,10 +45,5 @@ class CAboutBoxDlg : public CTemplateDialog {
 // Runs the About box modally over `owner`: for the system menu's entry and a
 // double click on the main window's own surface.
 void OpenAboutBox(QWidget* owner);
-
-// The main window's system-command routing: the About entry (IDM_ABOUTBOX, the
-// id compared after masking with 0xFFF0) opens the About box and is handled;
-// every other command is left to the default processing (false).
-bool HandleSysCommand(unsigned nID, QWidget* owner);
 
 }  // namespace tallimer

@@ -21,7 +21,6 @@ namespace {
 const char* const CFP_RATE_TEXT = "1000/8.38";
 const char* const NULL_RATE_TEXT = "The exchange value must not be null";
 const char* const NULL_RATE_CAPTION = "Invalide input";
-const char* const SAVE_QUESTION = "Are you sure to save your new values";
 
 }  // namespace
 

@@ -12,6 +12,13 @@ class QWidget;
 
 namespace tallimer {
 
+// Controls of the country values dialog.
+constexpr int IDC_CV_RATE = 1127;
+constexpr int IDC_CV_ISO = 1129;
+constexpr int IDC_CV_COUNTRY = 1131;
+constexpr int IDC_CV_HIDE = 1139;
+constexpr int IDC_CV_CFP = 1149;
+
 class CConverterStore;
 
 class CCountryValuesDlg : public CTemplateDialog {

@@ -5,20 +5,16 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "colors.h"
 #include "cstring_util.h"
 #include "launcher.h"
 #include "message_box.h"
-#include "qt_color.h"
 #include "text_codec.h"
+#include "win_types.h"
 
 namespace tallimer {
 
 namespace {
-
-COLORREF ToColorRef(const QColor& color) {
-  return RGB(static_cast<unsigned>(color.red()), static_cast<unsigned>(color.green()),
-             static_cast<unsigned>(color.blue()));
-}
 
 int CodeOf(platform::LaunchResult result) {
   switch (result) {
@@ -64,7 +60,8 @@ int ShellOpen(const QString& target) {
 
 CLinkStatic::CLinkStatic(QWidget* parent)
     : QLabel(parent),
-      m_clrHover(ToColorRef(QApplication::palette().color(QPalette::Active, QPalette::Light))) {
+      m_clrHover(
+          platform::ToColorRef(QApplication::palette().color(QPalette::Active, QPalette::Light))) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <string>
 
-#include "win_types.h"
+#include "colors.h"
 
 namespace tallimer {
 

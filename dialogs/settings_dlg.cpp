@@ -8,12 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "colors.h"
 #include "converter_store.h"
 #include "cstring_util.h"
 #include "launcher.h"
 #include "message_box.h"
-#include "qt_color.h"
-#include "resource_ids.h"
 #include "win_types.h"
 
 namespace tallimer {
@@ -22,13 +21,9 @@ using platform::ToQColor;
 
 namespace {
 
-const char* const SAVE_QUESTION = "Are you sure to save your new values";
 const char* const NO_SYSTEM_INFO =
     "I am sorry, but I realize that your software installation is obsolete !(msinfo32.exe "
     "doesn't exist)\r\nContact your system administrator to upgrade your personal computer";
-
-constexpr COLORREF BLUE = RGB(0, 0, 255);
-constexpr COLORREF YELLOW = RGB(255, 255, 0);
 
 // One blue brush for every settings dialog of the run.
 const QBrush& BlueBrush() {

@@ -15,6 +15,18 @@ class QWidget;
 
 namespace tallimer {
 
+// Controls of the settings dialog.
+constexpr int IDC_SET_LISTING = 1121;
+constexpr int IDC_SET_SHAREDFILE = 1140;
+constexpr int IDC_SET_INTRANET = 1141;
+constexpr int IDC_SET_INTERNET = 1142;
+constexpr int IDC_SET_SAVE = 1143;
+constexpr int IDC_SET_RADIO_SHARED = 1144;
+constexpr int IDC_SET_RADIO_INTRANET = 1145;
+constexpr int IDC_SET_RADIO_INTERNET = 1146;
+constexpr int IDC_SET_SYSINFO = 1147;
+constexpr int IDC_SET_WEBCOUNTRY = 1148;
+
 class CConverterCore;
 class CConverterStore;
 

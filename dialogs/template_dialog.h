@@ -18,6 +18,9 @@ namespace tallimer {
 // Controls of a template that have no number (texts, group boxes).
 constexpr int IDC_STATIC = -1;
 
+// The question before a Save of the settings and of the country values.
+inline constexpr char SAVE_QUESTION[] = "Are you sure to save your new values";
+
 class CTemplateDialog : public QDialog {
   Q_OBJECT
 

@@ -1,8 +1,6 @@
-// Message-box styles, answers and colour values with the numbers the converter's
-// files and texts were designed around. Our own definitions, no platform header.
+// Message-box styles and answers with the numbers the converter's texts and
+// dialogs were designed around. Our own definitions, no platform header.
 #pragma once
-
-#include <cstdint>
 
 namespace tallimer {
 
@@ -24,14 +22,5 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
-
-// A colour as 0x00BBGGRR: blue in the high byte, red in the low byte.
-using COLORREF = std::uint32_t;
-constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
-  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr unsigned GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr unsigned GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr unsigned GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
 
 }  // namespace tallimer

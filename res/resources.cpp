@@ -9,6 +9,7 @@
 
 #include "currency_entry.h"
 #include "resource_ids.h"
+#include "resource_numbers.h"
 
 // The pictures and sounds are compiled into this static library; nothing else
 // refers to the generated resource code, so the linker would leave it out of

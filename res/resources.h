@@ -1,4 +1,5 @@
-// The converter's resources, addressed by their numbers (resource_ids.h).
+// The converter's resources, addressed by their numbers (resource_ids.h and
+// resource_numbers.h).
 #pragma once
 
 #include <QCursor>

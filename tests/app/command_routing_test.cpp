@@ -132,5 +132,28 @@ TEST_F(CommandRoutingTest, SystemCommandOpensTheAboutBoxAfterMasking) {
   EXPECT_EQ(ModalDialogOpenedBy([&] { dlg.OnSysCommand(0xF060); }), QString());
 }
 
+TEST(SystemCommandTest, OpensTheAboutBoxOnlyForTheAboutEntry) {
+  QWidget mainWindow;
+  struct Case {
+    unsigned id;
+    bool about;
+  };
+  // The system keeps the low four bits of a command for itself.
+  for (const Case c :
+       {Case{static_cast<unsigned>(IDM_ABOUTBOX), true},
+        Case{static_cast<unsigned>(IDM_ABOUTBOX) | 0x000Fu, true}, Case{0xF060u, false},  // close
+        Case{0xF010u, false},                                                             // move
+        Case{0xF000u, false},                                                             // size
+        Case{static_cast<unsigned>(IDM_ABOUTBOX) + 0x10u, false}}) {
+    SCOPED_TRACE(c.id);
+    bool handled = false;
+    const bool opened =
+        DriveModal<CAboutBoxDlg>([&] { handled = HandleSysCommand(c.id, &mainWindow); },
+                                 [](CAboutBoxDlg& dialog) { dialog.reject(); });
+    EXPECT_EQ(opened, c.about);
+    EXPECT_EQ(handled, c.about);
+  }
+}
+
 }  // namespace
 }  // namespace tallimer::test

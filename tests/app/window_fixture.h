@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "bitmap_button.h"
+#include "control_ids.h"
 #include "converter_dlg.h"
 #include "currency_rows.h"
 #include "message_box.h"
 #include "recording_window.h"
 #include "resource_ids.h"
+#include "resource_numbers.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "sound_recorder.h"

@@ -1,4 +1,4 @@
-// The About box: its template, links and targets, and the commands that open it.
+// The About box: its template, links and targets, and the command that opens it.
 #include "about_box.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 #include "dialog_units.h"
 #include "modal_script.h"
-#include "resource_ids.h"
+#include "resource_numbers.h"
 #include "resources.h"
 #include "scripted_boxes.h"
 #include "scripted_mime_database.h"
@@ -129,29 +129,6 @@ TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
   OpenedAboutBox again;
   EXPECT_FALSE(again.m_linkWeb.IsVisited());
   EXPECT_TRUE(boxes.boxes.empty());
-}
-
-TEST(AboutBoxTest, SystemCommandsOpenItOnlyForTheAboutEntry) {
-  QWidget mainWindow;
-  struct Case {
-    unsigned id;
-    bool about;
-  };
-  // The system keeps the low four bits of a command for itself.
-  for (const Case c :
-       {Case{static_cast<unsigned>(IDM_ABOUTBOX), true},
-        Case{static_cast<unsigned>(IDM_ABOUTBOX) | 0x000Fu, true}, Case{0xF060u, false},  // close
-        Case{0xF010u, false},                                                             // move
-        Case{0xF000u, false},                                                             // size
-        Case{static_cast<unsigned>(IDM_ABOUTBOX) + 0x10u, false}}) {
-    SCOPED_TRACE(c.id);
-    bool handled = false;
-    const bool opened =
-        test::DriveModal<CAboutBoxDlg>([&] { handled = HandleSysCommand(c.id, &mainWindow); },
-                                       [](CAboutBoxDlg& dialog) { dialog.reject(); });
-    EXPECT_EQ(opened, c.about);
-    EXPECT_EQ(handled, c.about);
-  }
 }
 
 }  // namespace

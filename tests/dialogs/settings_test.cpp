@@ -19,7 +19,6 @@
 #include "modal_script.h"
 #include "palettes.h"
 #include "recording_window.h"
-#include "resource_ids.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "settings_dlg.h"

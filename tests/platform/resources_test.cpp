@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "resource_ids.h"
+#include "resource_numbers.h"
 #include "sound.h"
 
 namespace tallimer {

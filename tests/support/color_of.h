@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "win_types.h"
+#include "colors.h"
 
 namespace tallimer::test {
 
