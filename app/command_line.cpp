@@ -15,7 +15,7 @@ namespace tallimer {
 
 namespace {
 
-const char* const kApplicationName = "tallimer";
+const char* const APPLICATION_NAME = "tallimer";
 
 // Qt's own options, as QGuiApplication and QApplication document them: the
 // QApplication takes them out of the arguments itself, so the parser here
@@ -25,7 +25,7 @@ struct QtOption {
   bool bValueFollows;  // -style fusion
   bool bValueJoined;   // -style=fusion
 };
-const QtOption kQtOptions[] = {
+const QtOption QT_OPTIONS[] = {
     {"platform", true, false},
     {"platformpluginpath", true, false},
     {"platformtheme", true, false},
@@ -51,7 +51,7 @@ int QtOptionWidth(const QStringList& arguments, int i) {
   argument = argument.mid(argument.startsWith(u"--") ? 2 : 1);
   const qsizetype equals = argument.indexOf(u'=');
   const QStringView name = equals < 0 ? argument : argument.left(equals);
-  for (const QtOption& option : kQtOptions) {
+  for (const QtOption& option : QT_OPTIONS) {
     if (name != QLatin1String(option.name)) continue;
     if (equals >= 0) return option.bValueJoined ? 1 : 0;
     return option.bValueFollows && i + 1 < arguments.size() ? 2 : 1;
@@ -94,13 +94,13 @@ void AddOptions(QCommandLineParser& parser) {
 CommandLine UsageError(const QString& text) {
   CommandLine line;
   line.m_action = CommandLine::Action::kUsageError;
-  line.m_strError = QStringLiteral("%1: %2\n").arg(QLatin1String(kApplicationName), text);
+  line.m_strError = QStringLiteral("%1: %2\n").arg(QLatin1String(APPLICATION_NAME), text);
   return line;
 }
 
 QString Failure(const char* what, const QString& folder, int error) {
   return QStringLiteral("%1: cannot %2 the folder '%3': %4\n")
-      .arg(QLatin1String(kApplicationName), QLatin1String(what), folder,
+      .arg(QLatin1String(APPLICATION_NAME), QLatin1String(what), folder,
            QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -118,7 +118,7 @@ int MakeFolders(const QByteArray& path, mode_t mode) {
 }  // namespace
 
 void SetApplicationIdentity() {
-  QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+  QCoreApplication::setApplicationName(QLatin1String(APPLICATION_NAME));
   QCoreApplication::setApplicationVersion(QStringLiteral(TALLIMER_VERSION));
   QCoreApplication::setOrganizationDomain(QStringLiteral(TALLIMER_ORGANIZATION_DOMAIN));
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMER_APP_ID));
@@ -165,7 +165,7 @@ QString HelpText() {
 }
 
 QString VersionText() {
-  return QStringLiteral("%1 %2\n").arg(QLatin1String(kApplicationName),
+  return QStringLiteral("%1 %2\n").arg(QLatin1String(APPLICATION_NAME),
                                        QStringLiteral(TALLIMER_VERSION));
 }
 
@@ -174,7 +174,7 @@ QString UserDataFolder() {
   // ignored, as an empty one is (QStandardPaths would take it as it is).
   QString base = qEnvironmentVariable("XDG_DATA_HOME");
   if (!QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/share");
-  return base + QLatin1Char('/') + QLatin1String(kApplicationName);
+  return base + QLatin1Char('/') + QLatin1String(APPLICATION_NAME);
 }
 
 QString EnterWorkFolder(const CommandLine& line) {

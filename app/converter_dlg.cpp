@@ -34,12 +34,12 @@ using platform::ToAnsi;
 
 namespace {
 
-const char* const kCaption = "Tallimer v3.0";
+const char* const CAPTION = "Tallimer v3.0";
 
 // Template size of the window and the place of edit 1126, in dialog units.
-constexpr int kTemplateWidth = 367;
-constexpr int kTemplateHeight = 245;
-constexpr int kSummaryX = 71, kSummaryY = 0, kSummaryWidth = 212, kSummaryHeight = 12;
+constexpr int TEMPLATE_WIDTH = 367;
+constexpr int TEMPLATE_HEIGHT = 245;
+constexpr int SUMMARY_X = 71, SUMMARY_Y = 0, SUMMARY_WIDTH = 212, SUMMARY_HEIGHT = 12;
 
 // The controls in the template's order, which is also the tab order.
 std::vector<int> TemplateOrder() {
@@ -76,7 +76,7 @@ void SetFieldText(QLineEdit* edit, const std::string& bytes) {
 
 CConverterDlg::CConverterDlg(QWidget* pParent)
     : QDialog(pParent), CConverterStore(static_cast<IConverterWindow*>(this)) {
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromLatin1(CAPTION));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFont(platform::SystemDialogFont());
@@ -89,7 +89,7 @@ CConverterDlg::CConverterDlg(QWidget* pParent)
           [this] { OnSysCommand(IDM_ABOUTBOX); });
   // Template 102 is in units of the "System" font, not of its stand-in.
   const platform::DialogUnits units = platform::SystemFontUnits();
-  resize(units.X(kTemplateWidth), units.Y(kTemplateHeight));
+  resize(units.X(TEMPLATE_WIDTH), units.Y(TEMPLATE_HEIGHT));
 }
 
 CConverterDlg::~CConverterDlg() {
@@ -133,7 +133,7 @@ void CConverterDlg::CreateControls() {
       m_edtSummary->setReadOnly(true);
       m_edtSummary->setAlignment(Qt::AlignCenter);
       m_edtSummary->setFocusPolicy(Qt::ClickFocus);
-      m_edtSummary->setGeometry(units.Rect(kSummaryX, kSummaryY, kSummaryWidth, kSummaryHeight));
+      m_edtSummary->setGeometry(units.Rect(SUMMARY_X, SUMMARY_Y, SUMMARY_WIDTH, SUMMARY_HEIGHT));
       control = m_edtSummary;
     } else if (nId == IDC_QUIT) {
       auto* quit = new QPushButton(QStringLiteral("Quit"), this);

@@ -21,11 +21,11 @@ using platform::ToQColor;
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kSilver = RGB(192, 192, 192);
+constexpr COLORREF BLACK = RGB(0, 0, 0);
+constexpr COLORREF SILVER = RGB(192, 192, 192);
 
 // 30 degrees, with pi taken as 3.1415926535.
-constexpr double kRingStep = 0.5235987755833333;
+constexpr double RING_STEP = 0.5235987755833333;
 
 struct ColorScheme {
   int nScheme;
@@ -33,14 +33,14 @@ struct ColorScheme {
   COLORREF crShadow;
   int nImage;  // on button 1132: the colour of the next scheme
 };
-constexpr ColorScheme kSchemes[] = {
+constexpr ColorScheme SCHEMES[] = {
     {1, RGB(0, 0, 0), RGB(0, 0, 128), IDB_COLOR_GREEN},
     {2, RGB(0, 128, 0), RGB(0, 64, 0), IDB_COLOR_YELLOW},
     {3, RGB(255, 255, 204), RGB(128, 128, 0), IDB_COLOR_BLACK},
 };
 
 const ColorScheme* SchemeOf(int nBackColor) {
-  for (const ColorScheme& scheme : kSchemes) {
+  for (const ColorScheme& scheme : SCHEMES) {
     if (scheme.nScheme == nBackColor) return &scheme;
   }
   return nullptr;
@@ -105,7 +105,7 @@ void CConverterDlg::InitLayout() {
   m_dCos[0] = 0.0;
   m_dSin[0] = 0.0;
   for (int p = 1; p < RING_POSITIONS; ++p) {
-    const double angle = p * kRingStep;
+    const double angle = p * RING_STEP;
     m_dCos[static_cast<size_t>(p)] = std::cos(angle);
     m_dSin[static_cast<size_t>(p)] = std::sin(angle);
   }
@@ -238,13 +238,13 @@ void CConverterDlg::paintEvent(QPaintEvent*) {
 
 COLORREF CConverterDlg::ShadowColor() const {
   const ColorScheme* scheme = SchemeOf(m_nBackColor);
-  return scheme != nullptr ? scheme->crShadow : kSilver;
+  return scheme != nullptr ? scheme->crShadow : SILVER;
 }
 
 // ------------------------------------------------------------- colours
 
 CConverterDlg::CtlColor CConverterDlg::OnCtlColor(int nId) const {
-  const COLORREF text = m_nBackColor == 3 ? kBlack : YELLOW;
+  const COLORREF text = m_nBackColor == 3 ? BLACK : YELLOW;
   const bool ringLabel = nId >= IDC_LABEL_FIRST && nId <= IDC_LABEL_FIRST + 12;
   const bool columnLabel = nId > IDC_LABEL_FIRST + 12 && nId < IDC_LABEL_FIRST + EURO_CURRENCIES;
   if (ringLabel || nId == IDC_RATEDATE) return {false, text, BLUE};

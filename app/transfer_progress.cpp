@@ -22,7 +22,7 @@ using platform::FromAnsi;
 
 namespace {
 
-constexpr int kRefreshMs = 100;  // how often the bytes received are shown
+constexpr int REFRESH_MS = 100;  // how often the bytes received are shown
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -149,8 +149,8 @@ void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer&
   QTimer refresh;
   QObject::connect(&refresh, &QTimer::timeout, &dialog, &CTransferProgressDlg::ShowReceived);
   thread->start();
-  appear.start(kProgressDelayMs);
-  refresh.start(kRefreshMs);
+  appear.start(PROGRESS_DELAY_MS);
+  refresh.start(REFRESH_MS);
   loop.exec();
   thread->wait();
 }

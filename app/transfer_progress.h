@@ -15,7 +15,7 @@ class QPushButton;
 namespace tallimer {
 
 // How long a download runs before its progress dialog shows: a quick one shows none.
-constexpr int kProgressDelayMs = 500;
+constexpr int PROGRESS_DELAY_MS = 500;
 
 class CTransferProgressDlg : public QDialog {
   Q_OBJECT
@@ -46,7 +46,7 @@ class CTransferProgressDlg : public QDialog {
 // Runs `fetch`, the download of `url` reporting to `transfer`, on a thread of its
 // own and returns once it has ended. Meanwhile the windows keep painting, every
 // input but the progress dialog's is dropped (a close request of the window
-// included), and after kProgressDelayMs the dialog appears over `pOwner`.
+// included), and after PROGRESS_DELAY_MS the dialog appears over `pOwner`.
 void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
                              const std::function<void()>& fetch);
 

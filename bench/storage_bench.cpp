@@ -164,7 +164,7 @@ class SilentPort {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_fd, kQueue) != 0 ||
+        listen(m_fd, QUEUE) != 0 ||
         getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
       std::abort();
     }
@@ -174,7 +174,7 @@ class SilentPort {
   SilentPort(const SilentPort&) = delete;
   SilentPort& operator=(const SilentPort&) = delete;
 
-  static constexpr int kQueue = 256;  // more connections than a run makes
+  static constexpr int QUEUE = 256;  // more connections than a run makes
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_nPort) + "/Euro.htm"; }
 
  private:
@@ -203,7 +203,7 @@ void BM_CancelASilentDownload(benchmark::State& state) {
 }
 BENCHMARK(BM_CancelASilentDownload)
     ->UseManualTime()
-    ->Iterations(SilentPort::kQueue / 2)
+    ->Iterations(SilentPort::QUEUE / 2)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,21 +28,21 @@ QMessageBox::Icon IconOf(unsigned type) {
 }
 
 // Characters of a word shown without a break opportunity.
-constexpr int kLongestUnbroken = 30;
+constexpr int LONGEST_UNBROKEN = 30;
 
 // The text as the box shows it. QMessageBox wraps at blanks but never inside a
-// word, so a long URL ran off the box: a word longer than kLongestUnbroken gets
+// word, so a long URL ran off the box: a word longer than LONGEST_UNBROKEN gets
 // zero-width spaces, where it may wrap. Only the display changes.
 QString WithBreakOpportunities(const QString& text) {
   QString shown;
-  shown.reserve(text.size() + text.size() / kLongestUnbroken);
+  shown.reserve(text.size() + text.size() / LONGEST_UNBROKEN);
   int run = 0;
   for (const QChar c : text) {
     if (c.isSpace()) {
       run = 0;
     } else {
       // Never between the two halves of a surrogate pair.
-      if (run >= kLongestUnbroken && !c.isLowSurrogate()) {
+      if (run >= LONGEST_UNBROKEN && !c.isLowSurrogate()) {
         shown += QChar(0x200B);
         run = 0;
       }

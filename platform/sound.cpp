@@ -24,7 +24,7 @@ SoundHook& Hook() {
 
 // Sounds still playing; a click storm must not pile up threads.
 std::atomic<int> g_playing{0};
-constexpr int kMaxPlaying = 2;
+constexpr int MAX_PLAYING = 2;
 
 void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -102,7 +102,7 @@ void PlaySoundResource(int nResource) {
   QFile resource(res::SoundPath(nResource));
   if (!resource.open(QIODevice::ReadOnly)) return;
   QByteArray file = resource.readAll();
-  if (g_playing.fetch_add(1) >= kMaxPlaying) {
+  if (g_playing.fetch_add(1) >= MAX_PLAYING) {
     g_playing.fetch_sub(1);
     return;
   }

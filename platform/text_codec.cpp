@@ -8,14 +8,14 @@ namespace {
 
 // Unicode of the bytes 0x80 to 0x9F; 0 marks the five bytes that Windows-1252
 // leaves undefined, which we map to the C1 control of the same number.
-constexpr std::array<char16_t, 32> kHigh = {
+constexpr std::array<char16_t, 32> HIGH_BYTES = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char16_t ToUnicode(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) {
-    const char16_t mapped = kHigh[byte - 0x80];
+    const char16_t mapped = HIGH_BYTES[byte - 0x80];
     return mapped != 0 ? mapped : static_cast<char16_t>(byte);
   }
   return static_cast<char16_t>(byte);
@@ -24,8 +24,8 @@ char16_t ToUnicode(unsigned char byte) {
 char FromUnicode(char16_t unit) {
   if (unit == 0x1A) return '?';  // the end-of-text byte of text files
   if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-  for (size_t i = 0; i < kHigh.size(); ++i) {
-    const char16_t mapped = kHigh[i] != 0 ? kHigh[i] : static_cast<char16_t>(0x80 + i);
+  for (size_t i = 0; i < HIGH_BYTES.size(); ++i) {
+    const char16_t mapped = HIGH_BYTES[i] != 0 ? HIGH_BYTES[i] : static_cast<char16_t>(0x80 + i);
     if (mapped == unit) return static_cast<char>(0x80 + i);
   }
   return '?';

@@ -27,16 +27,16 @@ namespace {
 
 // Buttons of 26 x 15 and 21 x 19 pixels draw a two-pixel edge around their
 // picture; the pictures fill what is left inside.
-constexpr QSize kFlagSize(22, 11);
-constexpr QSize kButtonImageSize(17, 15);
-constexpr QSize kStarSize(22, 23);
-constexpr QSize kTriangleSize(22, 38);
+constexpr QSize FLAG_SIZE(22, 11);
+constexpr QSize BUTTON_IMAGE_SIZE(17, 15);
+constexpr QSize STAR_SIZE(22, 23);
+constexpr QSize TRIANGLE_SIZE(22, 38);
 // The About box shows the logo in 68 x 26 dialog units of its 8-point font
 // (base units 6 x 12).
-constexpr QSize kLogoSize(102, 39);
-constexpr int kCursorSize = 32;
+constexpr QSize LOGO_SIZE(102, 39);
+constexpr int CURSOR_SIZE = 32;
 // The smallest side at which icon 128 shows its ring of stars.
-constexpr int kIconDetailSide = 32;
+constexpr int ICON_DETAIL_SIDE = 32;
 
 // The picture `name`, `size` logical pixels at `ratio` device pixels per
 // logical pixel; a null image where it cannot be read.
@@ -58,14 +58,14 @@ QImage Render(const QString& name, QSize size, qreal ratio) {
 }  // namespace
 
 QSize BitmapSize(int id) {
-  if (id >= IDB_FLAG_FIRST && id < IDB_FLAG_FIRST + EURO_CURRENCIES) return kFlagSize;
+  if (id >= IDB_FLAG_FIRST && id < IDB_FLAG_FIRST + EURO_CURRENCIES) return FLAG_SIZE;
   switch (id) {
     case IDB_STAR:
     case IDB_STAR_PRESSED:
-    case IDB_STAR_FOCUS: return kStarSize;
+    case IDB_STAR_FOCUS: return STAR_SIZE;
     case IDB_TRIANGLE:
     case IDB_TRIANGLE_FOCUS:
-    case IDB_TRIANGLE_PRESSED: return kTriangleSize;
+    case IDB_TRIANGLE_PRESSED: return TRIANGLE_SIZE;
     case IDB_UPDATE:
     case IDB_WEB:
     case IDB_CLIPBOARD:
@@ -74,8 +74,8 @@ QSize BitmapSize(int id) {
     case IDB_COLOR_BLACK:
     case IDB_COLOR_YELLOW:
     case IDB_SETTINGS:
-    case IDB_ROTATE: return kButtonImageSize;
-    case IDB_LOGO: return kLogoSize;
+    case IDB_ROTATE: return BUTTON_IMAGE_SIZE;
+    case IDB_LOGO: return LOGO_SIZE;
     default: return QSize();
   }
 }
@@ -104,14 +104,14 @@ QIcon Icon() {
 
 QImage IconImage(int side) {
   const QString name =
-      side < kIconDetailSide ? QStringLiteral("128_small") : QString::number(IDR_MAINFRAME);
+      side < ICON_DETAIL_SIDE ? QStringLiteral("128_small") : QString::number(IDR_MAINFRAME);
   return Render(name, QSize(side, side), 1.0);
 }
 
 QCursor EuroCursor() {
   const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
   const QImage image =
-      Render(QString::number(IDC_EURO_CURSOR), QSize(kCursorSize, kCursorSize), ratio);
+      Render(QString::number(IDC_EURO_CURSOR), QSize(CURSOR_SIZE, CURSOR_SIZE), ratio);
   return QCursor(QPixmap::fromImage(image), 0, 0);
 }
 

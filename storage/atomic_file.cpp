@@ -17,8 +17,8 @@ namespace tallimer {
 namespace {
 
 // As many links as the kernel follows in one path before it gives up (ELOOP).
-constexpr int kMaxLinks = 40;
-constexpr char kTemporarySuffix[] = ".tmp";
+constexpr int MAX_LINKS = 40;
+constexpr char TEMPORARY_SUFFIX[] = ".tmp";
 
 ReplaceHook g_replaceHook = nullptr;
 std::atomic<unsigned> g_tempCounter{0};
@@ -68,8 +68,8 @@ bool MayFollow(const std::string& folder, const struct stat& link) {
   if (link.st_uid == geteuid()) return true;
   struct stat dir {};
   if (stat(folder.c_str(), &dir) != 0) return false;
-  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (dir.st_mode & kShared) != kShared || dir.st_uid == link.st_uid;
+  constexpr mode_t SHARED = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & SHARED) != SHARED || dir.st_uid == link.st_uid;
 }
 
 bool ReadLink(const std::string& path, size_t sizeHint, std::string& target) {
@@ -115,7 +115,7 @@ bool FindSavePlace(const std::string& path, SavePlace& place) {
     }
     if (S_ISLNK(st.st_mode)) {
       std::string target;
-      if (++nLinks > kMaxLinks || !MayFollow(folder, st) ||
+      if (++nLinks > MAX_LINKS || !MayFollow(folder, st) ||
           !ReadLink(at, static_cast<size_t>(st.st_size), target)) {
         return false;
       }
@@ -195,7 +195,7 @@ bool TakeOver(int fd, const struct stat& old) {
 int CreateTemporary(int dirFd, const std::string& name, mode_t mode, std::string& tempName) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName = name + "." + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++) +
-               kTemporarySuffix;
+               TEMPORARY_SUFFIX;
     const int fd = openat(dirFd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -239,7 +239,7 @@ bool ReplaceIn(int dirFd, const SavePlace& place, const std::string& bytes) {
 // Whether `entry` is the name of a temporary file of a save of `name`; `pid` is
 // then the process that made it.
 bool IsTemporaryOf(const std::string& entry, const std::string& name, pid_t& pid) {
-  const std::string suffix = kTemporarySuffix;
+  const std::string suffix = TEMPORARY_SUFFIX;
   if (entry.size() <= name.size() + 1 + suffix.size() || entry.compare(0, name.size(), name) != 0 ||
       entry[name.size()] != '.' ||
       entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0) {

@@ -11,8 +11,8 @@ namespace tallimer {
 namespace {
 
 // Rows whose hidden flag the file keeps: the last euro-zone row and the others.
-constexpr int kFirstHideIndex = 12;
-constexpr int kLastHideIndex = 22;
+constexpr int FIRST_HIDE_INDEX = 12;
+constexpr int LAST_HIDE_INDEX = 22;
 
 // atoi as the Windows C library has it: blanks, sign, digits; a number beyond the
 // range of int gives INT_MAX or INT_MIN rather than wrapping around.
@@ -39,7 +39,7 @@ void CConverterStore::LoadConfig() {
   m_nIndStart = ToInt(FindValue(file, "IndStart"));
   if (m_nIndStart > 13) m_nIndStart = 0;
   if (m_nBackColor < 1 || m_nBackColor > 3) m_nBackColor = 1;
-  for (int n = kFirstHideIndex; n <= kLastHideIndex; ++n) {
+  for (int n = FIRST_HIDE_INDEX; n <= LAST_HIDE_INDEX; ++n) {
     m_currencies[static_cast<size_t>(n)].m_bHidden =
         ToInt(FindValue(file, Format("Hide_%d", n))) == 1;
   }
@@ -68,7 +68,7 @@ void CConverterStore::SaveConfig() {
   text += "InternetURL=" + m_settings.m_strInternetUrl + "\r\n";
   text += "SharedFile=" + m_settings.m_strIntranetUrl + "\r\n";
   text += "WebCountry=" + m_settings.m_strWebCountry + "\r\n";
-  for (int n = kFirstHideIndex; n <= kLastHideIndex; ++n) {
+  for (int n = FIRST_HIDE_INDEX; n <= LAST_HIDE_INDEX; ++n) {
     if (m_currencies[static_cast<size_t>(n)].m_bHidden) text += Format("Hide_%d=1;\r\n", n);
   }
   if (g_bFrancCFP) text += "FrancCFP=Y\r\n";

@@ -12,7 +12,7 @@ namespace {
 
 // The scanner's runs (the date, each rate) are held to 49 characters, as in the
 // Windows program's 50-character buffer; a longer run is cut there.
-constexpr size_t kMaxRun = 49;
+constexpr size_t MAX_RUN = 49;
 
 bool InDateSet(unsigned char c) {
   return (c >= '0' && c <= '9') || c == '/' || c == ':' || c == '-' || c == ' ';
@@ -28,7 +28,7 @@ std::string ScanRun(const std::string& text, size_t start, bool (*inSet)(unsigne
   size_t at = start;
   while (at < size && !inSet(static_cast<unsigned char>(text[at]))) ++at;
   const size_t first = at;
-  while (at < size && at - first < kMaxRun && inSet(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < size && at - first < MAX_RUN && inSet(static_cast<unsigned char>(text[at]))) ++at;
   return text.substr(first, at - first);
 }
 

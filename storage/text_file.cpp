@@ -15,10 +15,10 @@
 namespace tallimer {
 namespace {
 
-constexpr size_t kBlockSize = 4096;
-constexpr char kEndOfText = '\x1a';
+constexpr size_t BLOCK_SIZE = 4096;
+constexpr char END_OF_TEXT = '\x1a';
 // m_nPos is an int: the text never grows beyond what it can address.
-constexpr size_t kMaxText = INT_MAX;
+constexpr size_t MAX_TEXT = INT_MAX;
 
 // A path with an embedded NUL would open a different, shorter path.
 bool IsUsablePath(const std::string& path) {
@@ -28,7 +28,7 @@ bool IsUsablePath(const std::string& path) {
 // Appends one block as read from disk, CR LF becoming LF. `pendingCr` carries a CR
 // that ended the previous block. Returns false at the end-of-text byte.
 bool AppendTranslated(const char* data, size_t size, bool& pendingCr, std::string& text) {
-  const auto* endOfText = static_cast<const char*>(std::memchr(data, kEndOfText, size));
+  const auto* endOfText = static_cast<const char*>(std::memchr(data, END_OF_TEXT, size));
   const char* end = endOfText != nullptr ? endOfText : data + size;
   const char* at = data;
   if (pendingCr) {
@@ -97,17 +97,17 @@ void CTextFile::ReadFile(const std::string& path) {
     close(fd);
     return;
   }
-  char block[kBlockSize];
+  char block[BLOCK_SIZE];
   bool pendingCr = false;
   bool more = true;
-  while (more && m_strText.size() < kMaxText) {
+  while (more && m_strText.size() < MAX_TEXT) {
     const ssize_t got = read(fd, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     more = AppendTranslated(block, static_cast<size_t>(got), pendingCr, m_strText);
   }
   if (pendingCr) m_strText.push_back('\r');
-  if (m_strText.size() > kMaxText) m_strText.resize(kMaxText);
+  if (m_strText.size() > MAX_TEXT) m_strText.resize(MAX_TEXT);
   close(fd);
 }
 
@@ -115,7 +115,7 @@ int CTextFile::WriteFile(const std::string& path) {
   if (m_strText.empty()) return -2;
   if (!IsUsablePath(path)) return -1;
   if (!ReplaceFile(path, WithCrLf(m_strText))) return -1;
-  return static_cast<int>(std::min(m_strText.size(), kMaxText));
+  return static_cast<int>(std::min(m_strText.size(), MAX_TEXT));
 }
 
 void CTextFile::SetText(const std::string& text) {
@@ -126,7 +126,7 @@ void CTextFile::SetText(const std::string& text) {
 bool CTextFile::NextLine(size_t& start, size_t& length) {
   if (m_nPos < 0) m_nPos = 0;
   // A text set beyond what m_nPos can address ends there.
-  const size_t size = std::min(m_strText.size(), kMaxText);
+  const size_t size = std::min(m_strText.size(), MAX_TEXT);
   // A position past the end (m_nPos is public) is the end: an empty line.
   start = std::min(static_cast<size_t>(m_nPos), size);
   length = 0;

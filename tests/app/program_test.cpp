@@ -15,7 +15,7 @@
 namespace tallimer::test {
 namespace {
 
-constexpr int kEndMs = 60000;  // far more than any start needs; only a hang reaches it
+constexpr int END_MS = 60000;  // far more than any start needs; only a hang reaches it
 
 QProcessEnvironment WithoutDisplay(const std::string& home) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -37,7 +37,7 @@ Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& envi
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TALLIMER_PROGRAM), arguments);
   Outcome outcome;
-  if (!process.waitForFinished(kEndMs)) {
+  if (!process.waitForFinished(END_MS)) {
     process.kill();
     process.waitForFinished();
     ADD_FAILURE() << "the program did not end";
@@ -130,7 +130,7 @@ TEST(ProgramTest, WorksInTheFolderItIsGiven) {
     process.start(QStringLiteral(TALLIMER_PROGRAM), arguments);
     ASSERT_TRUE(process.waitForStarted());
     const std::string local = folder + "/Euro.htm";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(END_MS);
     while (ReadBytes(local) != rates && process.state() == QProcess::Running &&
            std::chrono::steady_clock::now() < deadline) {
       QThread::msleep(20);

@@ -23,7 +23,7 @@ namespace {
 
 using test::ColorOf;
 
-const QColor kBackground(200, 200, 200);
+const QColor BACKGROUND(200, 200, 200);
 
 class LinkTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class LinkTest : public ::testing::Test {
     dialog->setFont(platform::DialogFont());
     dialog->resize(400, 200);
     QPalette colors = dialog->palette();
-    colors.setColor(QPalette::Window, kBackground);
+    colors.setColor(QPalette::Window, BACKGROUND);
     dialog->setPalette(colors);
     dialog->setAutoFillBackground(true);
     link = new CLinkStatic(dialog.get());
@@ -172,7 +172,7 @@ TEST_F(LinkTest, HoverColourWhileTheMouseIsOverAndTheMouseHeldUntilItLeaves) {
   Show();
   const QColor normal = ColorOf(link->m_clrNormal);
   const QColor hover = ColorOf(link->m_clrHover);
-  ASSERT_NE(hover, kBackground);
+  ASSERT_NE(hover, BACKGROUND);
   EXPECT_GT(PixelsOf(normal), 0);
   EXPECT_EQ(PixelsOf(hover), 0);
 

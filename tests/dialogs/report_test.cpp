@@ -146,7 +146,7 @@ TEST_F(PrintResultsTest, SecondPrintReplacesTheFirstWhole) {
 }
 
 TEST_F(PrintResultsTest, NothingToPrintBeforeAComputationOrForAZeroAmount) {
-  const std::string kNothing = "No value to compute ! \r\n So nothing to print !";
+  const std::string NOTHING = "No value to compute ! \r\n So nothing to print !";
   // Nothing computed yet.
   PrintResults(conv, nullptr);
   // A computation from an amount of 0.
@@ -156,7 +156,7 @@ TEST_F(PrintResultsTest, NothingToPrintBeforeAComputationOrForAZeroAmount) {
 
   ASSERT_EQ(boxes.boxes.size(), 2u);
   for (const auto& box : boxes.boxes) {
-    EXPECT_EQ(box.text, kNothing);
+    EXPECT_EQ(box.text, NOTHING);
     EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);
   }
   EXPECT_TRUE(folder.Names().empty());

@@ -31,8 +31,8 @@ using Converter = test::Recorded<CConverterStore>;
 
 using namespace test::currency_rows;
 
-const QColor kBlue(0, 0, 255);
-const QColor kYellow(255, 255, 0);
+const QColor BLUE_COLOR(0, 0, 255);
+const QColor YELLOW_COLOR(255, 255, 0);
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -303,8 +303,8 @@ TEST_F(SettingsTest, CheckedSourceShowsADarkDotInALightCircle) {
       } else {
         EXPECT_GT(middle.lightness(), 200) << middle.name().toStdString();
       }
-      EXPECT_EQ(test::MostFrequentColor(image, label), kBlue);
-      EXPECT_TRUE(test::HasPixelOf(image, label, kYellow));
+      EXPECT_EQ(test::MostFrequentColor(image, label), BLUE_COLOR);
+      EXPECT_TRUE(test::HasPixelOf(image, label, YELLOW_COLOR));
     }
   }
 }
@@ -377,23 +377,24 @@ TEST_F(SettingsTest, SystemInformationProgramsAreKnownDesktopTools) {
 
 TEST_F(SettingsTest, ColoursAreYellowOnBlueExceptInTheEditableFields) {
   CSettingsDlg dlg;
-  EXPECT_EQ(dlg.palette().color(QPalette::Window), kBlue);
+  EXPECT_EQ(dlg.palette().color(QPalette::Window), BLUE_COLOR);
   EXPECT_TRUE(dlg.autoFillBackground());
   auto* listing = dlg.Item(IDC_SET_LISTING);
-  EXPECT_EQ(listing->palette().color(QPalette::Base), kBlue);
-  EXPECT_EQ(listing->palette().color(QPalette::Text), kYellow);
+  EXPECT_EQ(listing->palette().color(QPalette::Base), BLUE_COLOR);
+  EXPECT_EQ(listing->palette().color(QPalette::Text), YELLOW_COLOR);
   for (const int id : {IDC_SET_RADIO_SHARED, IDC_SET_RADIO_INTRANET, IDC_SET_RADIO_INTERNET}) {
-    EXPECT_EQ(dlg.Item(id)->palette().color(QPalette::WindowText), kYellow) << id;
+    EXPECT_EQ(dlg.Item(id)->palette().color(QPalette::WindowText), YELLOW_COLOR) << id;
   }
   const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
   EXPECT_EQ(labels.size(), 3);
   for (const QLabel* label : labels) {
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), kYellow) << label->text().toStdString();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), YELLOW_COLOR)
+        << label->text().toStdString();
   }
   for (const int id :
        {IDC_SET_SHAREDFILE, IDC_SET_INTRANET, IDC_SET_INTERNET, IDC_SET_WEBCOUNTRY}) {
-    EXPECT_NE(dlg.Item(id)->palette().color(QPalette::Base), kBlue) << id;
-    EXPECT_NE(dlg.Item(id)->palette().color(QPalette::Text), kYellow) << id;
+    EXPECT_NE(dlg.Item(id)->palette().color(QPalette::Base), BLUE_COLOR) << id;
+    EXPECT_NE(dlg.Item(id)->palette().color(QPalette::Text), YELLOW_COLOR) << id;
   }
 }
 

@@ -21,7 +21,7 @@ namespace tallimer::platform {
 namespace {
 
 // Arguments no shell may see: each must arrive whole, as one argument.
-const QStringList kHostileArguments = {QStringLiteral("two words"),
+const QStringList HOSTILE_ARGUMENTS = {QStringLiteral("two words"),
                                        QStringLiteral("a;touch pwned"),
                                        QStringLiteral("$(touch pwned)"),
                                        QStringLiteral("`touch pwned`"),
@@ -50,10 +50,10 @@ QString Lines(const QStringList& arguments) {
 TEST(LauncherTest, QueryGetsEveryArgumentWholeAndNoShellRunsThem) {
   test::ScopedTempDir folder;
   const std::string script = WriteEchoScript(folder.Path(), "");
-  const QueryResult answer = RunQuery(QString::fromStdString(script), kHostileArguments);
+  const QueryResult answer = RunQuery(QString::fromStdString(script), HOSTILE_ARGUMENTS);
   EXPECT_EQ(answer.result, LaunchResult::Started);
   EXPECT_EQ(answer.exitCode, 0);
-  EXPECT_EQ(answer.output, Lines(kHostileArguments));
+  EXPECT_EQ(answer.output, Lines(HOSTILE_ARGUMENTS));
   EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
 }
 
@@ -66,12 +66,12 @@ TEST(LauncherTest, LaunchedProgramGetsEveryArgumentWhole) {
     // Found on PATH by its name, as the desktop's programs are.
     test::ScopedEnvironment env;
     env.PrependToPath(folder.Path());
-    result = Launch(QStringLiteral("echo-args"), kHostileArguments);
+    result = Launch(QStringLiteral("echo-args"), HOSTILE_ARGUMENTS);
   }
   ASSERT_EQ(result, LaunchResult::Started);
   // The program runs detached; wait for what it wrote.
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(out)), 30000);
-  EXPECT_EQ(QString::fromStdString(test::ReadBytes(out)), Lines(kHostileArguments));
+  EXPECT_EQ(QString::fromStdString(test::ReadBytes(out)), Lines(HOSTILE_ARGUMENTS));
   EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
 }
 

@@ -157,7 +157,7 @@ struct Probe {
 };
 
 // What the window shows on its buttons, at the places a user looks.
-const Probe kProbes[] = {
+const Probe PROBES[] = {
     // The stars stand on the panel's very blue, so that the ring of buttons is
     // a ring of stars on the panel.
     {IDB_STAR, 11, 11, Hue::Yellow},
@@ -240,7 +240,7 @@ const Probe kProbes[] = {
 
 TEST(Resources, PicturesShowWhatTheWindowNeeds) {
   for (qreal ratio : {1.0, 2.0}) {
-    for (const Probe& p : kProbes) {
+    for (const Probe& p : PROBES) {
       SCOPED_TRACE(testing::Message()
                    << "bitmap " << p.id << " at " << p.x << "," << p.y << " ratio " << ratio);
       const QRgb c = At(Image(p.id, ratio), p.x, p.y);

@@ -44,7 +44,7 @@ QByteArray Riff(const QByteArray& chunks, const char* kind = "WAVE") {
   return b + QByteArray(kind, 4) + chunks;
 }
 
-const QByteArray kSamples("\x01\x02\x03\x04\x05\x06", 6);
+const QByteArray SAMPLES("\x01\x02\x03\x04\x05\x06", 6);
 
 TEST(ParseWave, ReadsPcmOfEightAndSixteenBitsInOneOrTwoChannels) {
   const struct {
@@ -54,29 +54,29 @@ TEST(ParseWave, ReadsPcmOfEightAndSixteenBitsInOneOrTwoChannels) {
   } cases[] = {{1, 22050, 16}, {2, 44100, 16}, {1, 8000, 8}, {2, 11025, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.channels << " " << c.rate << " " << c.bits);
-    const QByteArray file = Riff(Format(1, c.channels, c.rate, c.bits) + Chunk("data", kSamples));
+    const QByteArray file = Riff(Format(1, c.channels, c.rate, c.bits) + Chunk("data", SAMPLES));
     Wave wave;
     ASSERT_TRUE(ParseWave(file, wave));
     EXPECT_EQ(wave.channels, c.channels);
     EXPECT_EQ(wave.rate, c.rate);
     EXPECT_EQ(wave.bits, c.bits);
     EXPECT_EQ(wave.size, 6u);
-    EXPECT_EQ(QByteArray(wave.data, 6), kSamples);
+    EXPECT_EQ(QByteArray(wave.data, 6), SAMPLES);
   }
 }
 
 TEST(ParseWave, SkipsOtherChunksAndTheirPadding) {
   // An odd-sized chunk is padded to an even length before the next one.
   const QByteArray file = Riff(Chunk("LIST", QByteArray("odd", 3)) + Format(1, 1, 22050, 16) +
-                               Chunk("fact", QByteArray(4, '\0')) + Chunk("data", kSamples));
+                               Chunk("fact", QByteArray(4, '\0')) + Chunk("data", SAMPLES));
   Wave wave;
   ASSERT_TRUE(ParseWave(file, wave));
-  EXPECT_EQ(QByteArray(wave.data, static_cast<int>(wave.size)), kSamples);
+  EXPECT_EQ(QByteArray(wave.data, static_cast<int>(wave.size)), SAMPLES);
 }
 
 TEST(ParseWave, RefusesWhatTheDeviceCannotPlay) {
   const QByteArray fmt = Format(1, 1, 22050, 16);
-  const QByteArray data = Chunk("data", kSamples);
+  const QByteArray data = Chunk("data", SAMPLES);
   QByteArray overrun = Riff(fmt + data);
   overrun.chop(2);  // the data chunk claims more than the file holds
   const struct {

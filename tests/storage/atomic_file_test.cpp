@@ -24,13 +24,13 @@
 namespace tallimer {
 namespace {
 
-using test::kNobody;
-using test::kNoGroup;
+using test::NO_GROUP;
+using test::NOBODY;
 using test::ReadBytes;
 using test::WriteBytes;
 
 // A user that is neither root nor nobody, and needs no entry in the user list.
-constexpr uid_t kStranger = 65533;
+constexpr uid_t STRANGER = 65533;
 
 int WriteText(const std::string& path, const std::string& text) {
   CTextFile file;
@@ -84,7 +84,7 @@ TEST(AtomicFileTest, ASpecialFileAtThePathOrAtTheEndOfALinkStaysWhatItWas) {
       {"socket", S_IFSOCK, false},
       {"folder", S_IFDIR, false},
   };
-  const dev_t kDevice = makedev(1, 3);
+  const dev_t DEVICE = makedev(1, 3);
   for (const Case& c : cases) {
     for (const bool bThroughLink : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (bThroughLink ? " at the end of a link" : " at the path"));
@@ -96,7 +96,7 @@ TEST(AtomicFileTest, ASpecialFileAtThePathOrAtTheEndOfALinkStaysWhatItWas) {
       } else if (c.type == S_IFDIR) {
         ASSERT_EQ(mkdir("node", 0755), 0);
       } else {
-        ASSERT_EQ(mknod("node", c.type | 0666, c.type == S_IFCHR ? kDevice : 0), 0);
+        ASSERT_EQ(mknod("node", c.type | 0666, c.type == S_IFCHR ? DEVICE : 0), 0);
       }
       std::vector<std::string> names = {"node"};
       std::string path = "node";
@@ -110,7 +110,7 @@ TEST(AtomicFileTest, ASpecialFileAtThePathOrAtTheEndOfALinkStaysWhatItWas) {
       const struct stat node = LinkStatus("node");
       EXPECT_EQ(node.st_mode & S_IFMT, c.type);
       if (c.type == S_IFCHR) {
-        EXPECT_EQ(node.st_rdev, kDevice);
+        EXPECT_EQ(node.st_rdev, DEVICE);
       }
       if (bThroughLink) {
         EXPECT_EQ(LinkTarget("Euro.cfg"), "node");
@@ -141,7 +141,7 @@ TEST(AtomicFileTest, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldLetThe
   test::ScopedTempDir dir;
   ASSERT_EQ(chmod(".", 0755), 0);
   ASSERT_EQ(mkdir("own", 0755), 0);
-  ASSERT_EQ(chown("own", kNobody, kNoGroup), 0);
+  ASSERT_EQ(chown("own", NOBODY, NO_GROUP), 0);
   ASSERT_EQ(mkdir("shared", 01777), 0);
   ASSERT_EQ(chmod("shared", 01777), 0);  // whatever the umask
   ASSERT_EQ(mkdir("open", 0777), 0);
@@ -150,18 +150,18 @@ TEST(AtomicFileTest, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldLetThe
     std::filesystem::create_symlink(target, link);
     ASSERT_EQ(lchown(link, owner, owner), 0) << link;
   };
-  makeLink("../own/Euro.cfg", "shared/stranger.cfg", kStranger);
-  makeLink("../own/Euro.cfg", "shared/nobody.cfg", kNobody);
+  makeLink("../own/Euro.cfg", "shared/stranger.cfg", STRANGER);
+  makeLink("../own/Euro.cfg", "shared/nobody.cfg", NOBODY);
   makeLink("../own/Euro.cfg", "shared/root.cfg", 0);
-  makeLink("../own/Euro.cfg", "open/stranger.cfg", kStranger);
-  makeLink("../own", "shared/folder", kStranger);
-  makeLink("../shared/stranger.cfg", "own/via.cfg", kNobody);
+  makeLink("../own/Euro.cfg", "open/stranger.cfg", STRANGER);
+  makeLink("../own", "shared/folder", STRANGER);
+  makeLink("../shared/stranger.cfg", "own/via.cfg", NOBODY);
   const std::vector<std::string> sharedNames = test::ScopedTempDir::NamesIn("shared");
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes("own/Euro.cfg", "old\r\n");
-    ASSERT_EQ(chown("own/Euro.cfg", kNobody, kNoGroup), 0);
+    ASSERT_EQ(chown("own/Euro.cfg", NOBODY, NO_GROUP), 0);
     const std::string path = c.path;
     const int result = test::RunInChild([&path] {
       if (!test::BecomeOrdinaryUser()) return 10;
@@ -194,7 +194,7 @@ TEST(AtomicFileTest, TheNewFileKeepsTheOwnerAndThePermissionsButNeverSetId) {
     WriteBytes("out.txt", "old\r\n");
     // Root writes a file of another user's: it stays his.
     if (IsRoot()) {
-      ASSERT_EQ(chown("out.txt", kNobody, kNoGroup), 0);
+      ASSERT_EQ(chown("out.txt", NOBODY, NO_GROUP), 0);
     }
     ASSERT_EQ(chmod("out.txt", c.before), 0);
     EXPECT_EQ(WriteText("out.txt", "new\n"), 4);
@@ -202,8 +202,8 @@ TEST(AtomicFileTest, TheNewFileKeepsTheOwnerAndThePermissionsButNeverSetId) {
     struct stat st {};
     ASSERT_EQ(stat("out.txt", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.after);
-    EXPECT_EQ(st.st_uid, IsRoot() ? kNobody : geteuid());
-    EXPECT_EQ(st.st_gid, IsRoot() ? kNoGroup : getegid());
+    EXPECT_EQ(st.st_uid, IsRoot() ? NOBODY : geteuid());
+    EXPECT_EQ(st.st_gid, IsRoot() ? NO_GROUP : getegid());
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
   }
 }
@@ -251,7 +251,7 @@ TEST(AtomicFileTest, TemporariesOfEndedProcessesAreRemovedAndNothingElse) {
     // Another user's file is not ours to remove.
     const std::string foreign = "Euro.htm." + dead + "-9.tmp";
     WriteBytes(foreign, "x");
-    ASSERT_EQ(chown(foreign.c_str(), kNobody, kNoGroup), 0);
+    ASSERT_EQ(chown(foreign.c_str(), NOBODY, NO_GROUP), 0);
     expected.push_back(foreign);
   }
   std::sort(expected.begin(), expected.end());

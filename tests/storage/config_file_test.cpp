@@ -81,15 +81,15 @@ void ApplySettings(const Settings& s, CConverterStore& store) {
 }
 
 // The settings of tests/data/Euro.cfg.
-const Settings kFixture = {2,
-                           7,
-                           RATE_INTRANET_URL,
-                           "/srv/share/tallimer/euro.htm",
-                           "http://euro.intranet.example/euro/",
-                           "http://www.vantorq.example/tools/Tallimer/",
-                           "Espa\361a",
-                           {12, 15, 22},
-                           true};
+const Settings FIXTURE = {2,
+                          7,
+                          RATE_INTRANET_URL,
+                          "/srv/share/tallimer/euro.htm",
+                          "http://euro.intranet.example/euro/",
+                          "http://www.vantorq.example/tools/Tallimer/",
+                          "Espa\361a",
+                          {12, 15, 22},
+                          true};
 
 class ConfigTest : public ::testing::Test {
  protected:
@@ -107,7 +107,7 @@ class ConfigTest : public ::testing::Test {
 };
 
 TEST_F(ConfigTest, SaveWritesEveryLineInItsOrder) {
-  ApplySettings(kFixture, store);
+  ApplySettings(FIXTURE, store);
   store.m_currencies[5].m_bHidden = true;  // outside 12 to 22: not stored
   store.SaveConfig();
   EXPECT_EQ(ReadBytes("Euro.cfg"), ReadBytes(DataPath("Euro.cfg")));
@@ -120,14 +120,14 @@ TEST_F(ConfigTest, LoadReadsEveryLine) {
   store.m_currencies[13].m_bHidden = true;  // shown again: the file does not hide it
   store.LoadConfig();
   // IntranetURL holds the shared file, SharedFile the intranet URL.
-  EXPECT_EQ(StoredSettings(store), kFixture);
+  EXPECT_EQ(StoredSettings(store), FIXTURE);
   EXPECT_EQ(store.backColorApplied, 1);
   EXPECT_EQ(store.invalidations, 0);
 }
 
 TEST_F(ConfigTest, SaveThenLoadGivesTheSameSettings) {
   const Settings cases[] = {
-      kFixture,
+      FIXTURE,
       {1,
        13,
        RATE_SHARED_FILE,

@@ -29,7 +29,7 @@ struct FixtureRate {
   int index;
   double rate;
 };
-const FixtureRate kFixtureRates[] = {
+const FixtureRate FIXTURE_RATES[] = {
     {GBP, 0.612345}, {DKK, 7.4631}, {SEK, 9.0123}, {JPY, 123.456789}, {USD, 1.05321},
     {CAD, 1.6204},   {CHF, 1.4682}, {AUD, 1.9017}, {NZD, 2.2108},     {HKD, 8.2145}};
 
@@ -46,7 +46,7 @@ class RateFileTest : public ::testing::Test {
 // ------------------------------------------------------------------ SaveRates and LoadRates
 
 TEST_F(RateFileTest, SaveWritesTheDateAndEveryRowButTheEuro) {
-  for (const FixtureRate& r : kFixtureRates) RateOf(r.index) = r.rate;
+  for (const FixtureRate& r : FIXTURE_RATES) RateOf(r.index) = r.rate;
   const std::string before = Today();
   store.SaveRates();
   const std::string after = Today();
@@ -67,7 +67,7 @@ TEST_F(RateFileTest, LoadReadsTheFloatingRatesOfTheFixture) {
   store.m_settings.m_strRateFile = DataPath("Euro.htm");
   store.LoadRates();
   EXPECT_EQ(store.m_strRateDate, "05/02/2001");
-  for (const FixtureRate& r : kFixtureRates) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
+  for (const FixtureRate& r : FIXTURE_RATES) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
   // The file holds the legal rates, as every file of SaveRates does.
   EXPECT_EQ(Rate(DEM), 1.95583);
   EXPECT_EQ(Rate(GRD), 340.75);
@@ -281,7 +281,7 @@ TEST_F(RateFileTest, ApplyOfTheFixtureTextTakesTheFloatingRatesOnly) {
   RateOf(DEM) = 2.0;
   store.ApplyRateText(file.m_strText);
   EXPECT_EQ(store.m_strRateDate, "05/02/2001");
-  for (const FixtureRate& r : kFixtureRates) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
+  for (const FixtureRate& r : FIXTURE_RATES) EXPECT_EQ(Rate(r.index), r.rate) << r.index;
   EXPECT_EQ(Rate(DEM), 2.0);
 }
 

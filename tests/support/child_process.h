@@ -38,14 +38,14 @@ inline pid_t EndedProcess() {
 }
 
 // The user "nobody", whom permissions bind as they bind any ordinary user.
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t NO_GROUP = 65534;
 
 // In a child: the superuser becomes "nobody", as permissions do not bind the
 // superuser; an ordinary user stays who he is. False when that fails.
 inline bool BecomeOrdinaryUser() {
   return geteuid() != 0 ||
-         (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0);
+         (setgroups(0, nullptr) == 0 && setgid(NO_GROUP) == 0 && setuid(NOBODY) == 0);
 }
 
 }  // namespace tallimer::test
