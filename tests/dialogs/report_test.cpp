@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <ctime>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
+#include "string_checks.h"
 #include "text_file.h"
 
 namespace tallimer {
@@ -70,8 +70,7 @@ void ExpectReport(const std::string& path, const std::string& fixture) {
   std::string timeLine;
   SplitReport(test::ReadBytes(path), body, timeLine);
   EXPECT_EQ(body, test::ReadBytes(test::DataPath("report/" + fixture)));
-  EXPECT_TRUE(std::regex_match(
-      timeLine, std::regex(R"(Computed date and time :\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\r\n)")))
+  EXPECT_TRUE(test::MatchesDigits(timeLine, "Computed date and time :##/##/#### ##:##:##\r\n"))
       << timeLine;
 }
 
