@@ -7,7 +7,7 @@
 
 #include "colors.h"
 #include "cstring_util.h"
-#include "launcher.h"
+#include "desktop_open.h"
 #include "message_box.h"
 #include "text_codec.h"
 #include "win_types.h"
@@ -20,40 +20,11 @@ int CodeOf(platform::LaunchResult result) {
   switch (result) {
     case platform::LaunchResult::Started: return CLinkStatic::OPEN_SUCCEEDED;
     case platform::LaunchResult::PermissionDenied: return CLinkStatic::ERROR_ACCESS;
+    case platform::LaunchResult::NoApplication: return CLinkStatic::ERROR_NO_ASSOC;
     case platform::LaunchResult::NotFound:
     case platform::LaunchResult::Failed: break;
   }
   return CLinkStatic::ERROR_NOT_FOUND;
-}
-
-// The scheme of an address such as "http://..." or "mailto:...", lower case;
-// empty for a text that does not start with one.
-QString SchemeOf(const QString& target) {
-  const qsizetype colon = target.indexOf(QLatin1Char(':'));
-  if (colon < 1) return QString();
-  for (qsizetype i = 0; i < colon; ++i) {
-    const QChar c = target[i];
-    const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                        (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
-                       c == QLatin1Char('-') || c == QLatin1Char('.');
-    if (!letter && (i == 0 || !other)) return QString();
-  }
-  return target.left(colon).toLower();
-}
-
-// The desktop's own open: its default application for the address.
-int ShellOpen(const QString& target) {
-  const QString scheme = SchemeOf(target);
-  if (!scheme.isEmpty()) {
-    // The opener starts its application in the background and cannot tell us
-    // that it found none, so ask the desktop first.
-    bool answered = false;
-    const QString application =
-        platform::DefaultApplication(QStringLiteral("x-scheme-handler/") + scheme, &answered);
-    if (answered && application.isEmpty()) return CLinkStatic::ERROR_NO_ASSOC;
-  }
-  return CodeOf(platform::OpenWithDesktop(target));
 }
 
 }  // namespace
@@ -132,15 +103,10 @@ void CLinkStatic::FitToText() {
 }
 
 int CLinkStatic::OpenTarget(const std::string& target) {
-  const QString address = platform::FromAnsi(target);
-  const int result = ShellOpen(address);
-  if (result > 32) return result;
-
-  // The application registered for HTML pages, started on the address.
-  const QStringList command = platform::ApplicationCommand(
-      platform::DefaultApplication(QStringLiteral("text/html")), address);
-  if (command.isEmpty()) return result;
-  return CodeOf(platform::Launch(command.front(), command.mid(1)));
+  // The desktop's application for the address, else the one registered for
+  // HTML pages; the desktop's opener where it names neither.
+  return CodeOf(
+      platform::OpenWithDesktop(platform::FromAnsi(target), {QStringLiteral("text/html")}));
 }
 
 std::string CLinkStatic::OpenErrorText(int nCode) {

@@ -18,9 +18,9 @@ class CLinkStatic : public QLabel {
   // The result OpenTarget gives for a target that was handed over; results of
   // 32 or below are the error codes ShowOpenError explains.
   static constexpr int OPEN_SUCCEEDED = 42;
-  static constexpr int ERROR_NOT_FOUND = 2;  // the opener cannot be started
-  static constexpr int ERROR_ACCESS = 5;     // the opener may not be run
-  static constexpr int ERROR_NO_ASSOC = 31;  // no application for the target
+  static constexpr int ERROR_NOT_FOUND = 2;  // the application cannot be started
+  static constexpr int ERROR_ACCESS = 5;     // the application may not be run
+  static constexpr int ERROR_NO_ASSOC = 31;  // no application, and no opener, for the target
 
   // A left-aligned text at the top of its rectangle, as a dialog's static text.
   explicit CLinkStatic(QWidget* parent = nullptr);
@@ -36,7 +36,8 @@ class CLinkStatic : public QLabel {
   void FitToText();
 
   // Hands `target` to the desktop's default application for it, else to the
-  // registered HTML application; OPEN_SUCCEEDED or an error code.
+  // registered HTML application, else to the desktop's opener; OPEN_SUCCEEDED
+  // or an error code.
   static int OpenTarget(const std::string& target);
   // "Unable to open hyperlink:" and the text of the code, in a message box over `owner`.
   static void ShowOpenError(int nCode, QWidget* owner = nullptr);

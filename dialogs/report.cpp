@@ -5,7 +5,7 @@
 
 #include "converter_store.h"
 #include "cstring_util.h"
-#include "launcher.h"
+#include "desktop_open.h"
 #include "message_box.h"
 #include "text_file.h"
 

@@ -11,8 +11,8 @@
 #include "colors.h"
 #include "converter_store.h"
 #include "cstring_util.h"
-#include "launcher.h"
 #include "message_box.h"
+#include "system_information.h"
 #include "win_types.h"
 
 namespace tallimer {
@@ -49,19 +49,6 @@ void ColourStatic(QWidget* widget) {
 }
 
 }  // namespace
-
-const std::vector<SystemInfoProgram>& SystemInfoPrograms() {
-  // The dedicated system profilers first, then the "About this system" pages of
-  // the desktops' settings programs (GNOME, Cinnamon, Xfce).
-  static const std::vector<SystemInfoProgram> programs = {
-      {QStringLiteral("hardinfo"), {}},
-      {QStringLiteral("kinfocenter"), {}},
-      {QStringLiteral("gnome-control-center"), {QStringLiteral("info-overview")}},
-      {QStringLiteral("cinnamon-settings"), {QStringLiteral("info")}},
-      {QStringLiteral("xfce4-about"), {}},
-  };
-  return programs;
-}
 
 CSettingsDlg::CSettingsDlg(QWidget* parent)
     : CTemplateDialog(parent, platform::FixedDialogFont(), "Current currencies and settings", 235,
@@ -136,12 +123,7 @@ void CSettingsDlg::OnSave() {
 }
 
 void CSettingsDlg::OnSystemInfo() {
-  for (const SystemInfoProgram& candidate : SystemInfoPrograms()) {
-    if (platform::Launch(candidate.program, candidate.arguments) ==
-        platform::LaunchResult::Started) {
-      return;
-    }
-  }
+  if (platform::StartSystemInformation() == platform::LaunchResult::Started) return;
   platform::ShowMessageBox(this, NO_SYSTEM_INFO, MB_OK | MB_ICONINFORMATION);
 }
 

@@ -4,9 +4,7 @@
 // command that opens it (button 1137 and the right click).
 #pragma once
 
-#include <QStringList>
 #include <string>
-#include <vector>
 
 #include "source_settings.h"
 #include "template_dialog.h"
@@ -60,14 +58,6 @@ class CSettingsDlg : public CTemplateDialog {
  protected:
   void DoDataExchange(bool bSaveAndValidate) override;
 };
-
-// A system information program of the Linux desktops, with its arguments.
-struct SystemInfoProgram {
-  QString program;
-  QStringList arguments;
-};
-// The programs OnSystemInfo tries, in order; the first that starts wins.
-const std::vector<SystemInfoProgram>& SystemInfoPrograms();
 
 // The listing of the settings dialog: the rates date, a header and one line per
 // row of the table (hidden rows and the euro included), each ending in CR LF.

@@ -1,24 +1,11 @@
 #include "web_site.h"
 
 #include "converter_store.h"
-#include "launcher.h"
+#include "desktop_open.h"
 #include "message_box.h"
 #include "text_codec.h"
 
 namespace tallimer {
-
-namespace {
-
-// The desktop's default browser on its own start page: the application that
-// opens web addresses, started without one.
-void StartBrowser() {
-  const QStringList command = platform::ApplicationCommand(
-      platform::DefaultApplication(QStringLiteral("x-scheme-handler/http")), QString());
-  if (command.isEmpty()) return;
-  platform::Launch(command.front(), command.mid(1));
-}
-
-}  // namespace
 
 void OpenWebSite(CConverterStore& conv, QWidget* mainWindow) {
   const SourceSettings& settings = conv.m_settings;
@@ -34,7 +21,8 @@ void OpenWebSite(CConverterStore& conv, QWidget* mainWindow) {
   conv.m_strUrl = answer == IDYES ? settings.m_strInternetUrl : settings.m_strIntranetUrl;
   // A browser that cannot be started is not reported.
   if (conv.m_strUrl.empty()) {
-    StartBrowser();
+    // The desktop's browser on its own start page.
+    platform::StartApplicationFor(QStringLiteral("x-scheme-handler/http"));
   } else {
     platform::OpenWithDesktop(platform::FromAnsi(conv.m_strUrl));
   }

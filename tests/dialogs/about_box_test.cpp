@@ -15,8 +15,8 @@
 #include "modal_script.h"
 #include "resource_numbers.h"
 #include "resources.h"
+#include "scripted_associations.h"
 #include "scripted_boxes.h"
-#include "scripted_mime_database.h"
 #include "string_checks.h"
 #include "text_codec.h"
 
@@ -113,8 +113,8 @@ TEST(AboutBoxTest, PageLinkShowsThePageAndOpensItsFolder) {
 TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
-  test::ScriptedMimeDatabase mime;
-  mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+  test::ScriptedAssociations associations;
+  associations.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
   launches.otherwise = platform::LaunchResult::Started;
   {
     OpenedAboutBox dialog;

@@ -10,12 +10,13 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "color_of.h"
 #include "dialog_units.h"
 #include "modal_script.h"
+#include "scripted_associations.h"
 #include "scripted_boxes.h"
-#include "scripted_mime_database.h"
 #include "text_codec.h"
 
 namespace tallimer {
@@ -76,7 +77,7 @@ class LinkTest : public ::testing::Test {
   CLinkStatic* link = nullptr;
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
-  test::ScriptedMimeDatabase mime;
+  test::ScriptedAssociations associations;
 };
 
 TEST_F(LinkTest, AttachedControlIsAnUnderlinedLinkWithHandCursorAndItsTextAsTarget) {
@@ -215,27 +216,29 @@ TEST_F(LinkTest, HidingTheDialogLetsGoOfTheMouse) {
   EXPECT_FALSE(link->IsHovered());
 }
 
-// What a click does, for the answers of the desktop.
+// What a click does, for the answers of the desktop: the launches it makes and
+// the code each result of the launch service maps to.
 struct ClickCase {
   const char* name;
   const char* schemeHandler;  // the desktop's application for the target's scheme, "" for none
-  platform::LaunchResult opener;
-  bool htmlHandler;  // a registered HTML application that can be started
-  int expectedCode;  // OPEN_SUCCEEDED or the error explained
-  int expectedLaunches;
+  platform::LaunchResult application;         // what starting that application gives
+  bool htmlHandler;                           // a registered HTML application that can be started
+  platform::LaunchResult opener;              // what starting xdg-open gives
+  int expectedCode;                           // OPEN_SUCCEEDED or the error explained
+  std::vector<const char*> expectedLaunches;  // the programs or applications started, in order
 };
 
 class ClickTest : public LinkTest, public ::testing::WithParamInterface<ClickCase> {};
 
-TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
+TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrTheOpenerOrExplainsTheError) {
   const ClickCase& c = GetParam();
-  test::ScopedDesktopEntries desktop;
-  desktop.Add("web.desktop",
-              "[Desktop Entry]\nType=Application\nName=Web\nExec=webbrowser --new %u\n");
   if (*c.schemeHandler != '\0') {
-    mime.defaults[QStringLiteral("x-scheme-handler/mailto")] = QString::fromLatin1(c.schemeHandler);
+    associations.defaults[QStringLiteral("x-scheme-handler/mailto")] =
+        QString::fromLatin1(c.schemeHandler);
+    launches.results.push_back({QString::fromLatin1(c.schemeHandler), c.application});
   }
-  if (c.htmlHandler) mime.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
+  if (c.htmlHandler)
+    associations.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
   launches.results.push_back({QStringLiteral("xdg-open"), c.opener});
 
   const std::string target = "mailto:desktop.author@vantorq.example?Subject=Tallimer";
@@ -247,15 +250,15 @@ TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
 
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_FALSE(link->IsHovered());
-  ASSERT_EQ(static_cast<int>(launches.calls.size()), c.expectedLaunches);
+  ASSERT_EQ(launches.calls.size(), c.expectedLaunches.size());
   const QString address = QString::fromStdString(target);
-  if (c.expectedLaunches > 0 && *c.schemeHandler != '\0') {
-    EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
-    EXPECT_EQ(launches.calls[0].arguments, QStringList{address});
-  }
-  if (c.expectedLaunches > 0 && c.htmlHandler) {
-    EXPECT_EQ(launches.calls.back().program, QStringLiteral("webbrowser"));
-    EXPECT_EQ(launches.calls.back().arguments, (QStringList{QStringLiteral("--new"), address}));
+  for (size_t i = 0; i < c.expectedLaunches.size(); ++i) {
+    const QString expected = QString::fromLatin1(c.expectedLaunches[i]);
+    EXPECT_EQ(launches.calls[i].program, expected);
+    // An application is started by the desktop's rules, the opener as a program;
+    // each gets the address whole, as its one argument.
+    EXPECT_EQ(launches.calls[i].application, expected.endsWith(QLatin1String(".desktop")));
+    EXPECT_EQ(launches.calls[i].arguments, QStringList{address});
   }
   if (c.expectedCode == CLinkStatic::OPEN_SUCCEEDED) {
     EXPECT_TRUE(boxes.boxes.empty());
@@ -271,42 +274,111 @@ TEST_P(ClickTest, OpensWithTheDesktopOrTheHtmlApplicationOrExplainsTheError) {
   EXPECT_EQ(boxes.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
 }
 
+using R = platform::LaunchResult;
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ClickTest,
-    ::testing::Values(ClickCase{"DefaultApplication", "mail.desktop",
-                                platform::LaunchResult::Started, false, CLinkStatic::OPEN_SUCCEEDED,
-                                1},
+    ::testing::Values(ClickCase{"DefaultApplication",
+                                "mail.desktop",
+                                R::Started,
+                                false,
+                                R::Started,
+                                CLinkStatic::OPEN_SUCCEEDED,
+                                {"mail.desktop"}},
                       // No application for the address: the HTML application takes it.
-                      ClickCase{"HtmlFallback", "", platform::LaunchResult::Started, true,
-                                CLinkStatic::OPEN_SUCCEEDED, 1},
-                      ClickCase{"NoApplication", "", platform::LaunchResult::Started, false,
-                                CLinkStatic::ERROR_NO_ASSOC, 0},
-                      ClickCase{"NoOpener", "mail.desktop", platform::LaunchResult::NotFound, false,
-                                CLinkStatic::ERROR_NOT_FOUND, 1},
-                      ClickCase{"OpenerNotAllowed", "mail.desktop",
-                                platform::LaunchResult::PermissionDenied, false,
-                                CLinkStatic::ERROR_ACCESS, 1},
-                      ClickCase{"NoOpenerButHtml", "mail.desktop", platform::LaunchResult::Failed,
-                                true, CLinkStatic::OPEN_SUCCEEDED, 2}),
+                      ClickCase{"HtmlFallback",
+                                "",
+                                R::Started,
+                                true,
+                                R::Started,
+                                CLinkStatic::OPEN_SUCCEEDED,
+                                {"web.desktop"}},
+                      // No application at all: the desktop's opener takes it.
+                      ClickCase{"NoApplicationButTheOpener",
+                                "",
+                                R::Started,
+                                false,
+                                R::Started,
+                                CLinkStatic::OPEN_SUCCEEDED,
+                                {"xdg-open"}},
+                      ClickCase{"NoApplicationAndNoOpener",
+                                "",
+                                R::Started,
+                                false,
+                                R::NotFound,
+                                CLinkStatic::ERROR_NO_ASSOC,
+                                {"xdg-open"}},
+                      ClickCase{"NoApplicationAndTheOpenerNotAllowed",
+                                "",
+                                R::Started,
+                                false,
+                                R::PermissionDenied,
+                                CLinkStatic::ERROR_ACCESS,
+                                {"xdg-open"}},
+                      ClickCase{"NoApplicationAndTheOpenerFails",
+                                "",
+                                R::Started,
+                                false,
+                                R::Failed,
+                                CLinkStatic::ERROR_NOT_FOUND,
+                                {"xdg-open"}},
+                      // An application that cannot be started: its code; the opener is not tried.
+                      ClickCase{"ApplicationNotFound",
+                                "mail.desktop",
+                                R::NotFound,
+                                false,
+                                R::Started,
+                                CLinkStatic::ERROR_NOT_FOUND,
+                                {"mail.desktop"}},
+                      ClickCase{"ApplicationNotAllowed",
+                                "mail.desktop",
+                                R::PermissionDenied,
+                                false,
+                                R::Started,
+                                CLinkStatic::ERROR_ACCESS,
+                                {"mail.desktop"}},
+                      ClickCase{"ApplicationFails",
+                                "mail.desktop",
+                                R::Failed,
+                                false,
+                                R::Started,
+                                CLinkStatic::ERROR_NOT_FOUND,
+                                {"mail.desktop"}},
+                      ClickCase{"ApplicationFailsButHtml",
+                                "mail.desktop",
+                                R::Failed,
+                                true,
+                                R::Started,
+                                CLinkStatic::OPEN_SUCCEEDED,
+                                {"mail.desktop", "web.desktop"}}),
     [](const ::testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LinkTest, FailedHtmlApplicationGivesItsOwnCode) {
-  mime.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
-  test::ScopedDesktopEntries desktop;
-  desktop.Add("web.desktop", "[Desktop Entry]\nExec=/opt/web/browser %u\n");
+  associations.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
   launches.results.push_back(
-      {QStringLiteral("/opt/web/browser"), platform::LaunchResult::PermissionDenied});
+      {QStringLiteral("web.desktop"), platform::LaunchResult::PermissionDenied});
   EXPECT_EQ(CLinkStatic::OpenTarget("http://www.vantorq.example/"), CLinkStatic::ERROR_ACCESS);
+  // The address's own scheme was asked first, then the HTML type.
+  EXPECT_EQ(associations.asked, (std::vector<QString>{QStringLiteral("x-scheme-handler/http"),
+                                                      QStringLiteral("text/html")}));
 }
 
-TEST_F(LinkTest, TargetReachesTheOpenerWholeAsOneArgument) {
-  mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+TEST_F(LinkTest, TargetReachesTheApplicationOrTheOpenerWholeAsOneArgument) {
   const std::string target =
       "http://www.vantorq.example/a b?q=\"x\";rm -rf $(echo /) '`id`'&" + std::string(3000, 'z');
-  EXPECT_EQ(CLinkStatic::OpenTarget(target), CLinkStatic::OPEN_SUCCEEDED);
-  ASSERT_EQ(launches.calls.size(), 1u);
-  EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
-  EXPECT_EQ(launches.calls[0].arguments, QStringList{QString::fromStdString(target)});
+  struct Case {
+    const char* application;  // the desktop's application for http addresses, "" for none
+    const char* started;
+  };
+  for (const Case c : {Case{"web.desktop", "web.desktop"}, Case{"", "xdg-open"}}) {
+    SCOPED_TRACE(c.started);
+    launches.calls.clear();
+    associations.defaults[QStringLiteral("x-scheme-handler/http")] =
+        QString::fromLatin1(c.application);
+    EXPECT_EQ(CLinkStatic::OpenTarget(target), CLinkStatic::OPEN_SUCCEEDED);
+    ASSERT_EQ(launches.calls.size(), 1u);
+    EXPECT_EQ(launches.calls[0].program, QString::fromLatin1(c.started));
+    EXPECT_EQ(launches.calls[0].arguments, QStringList{QString::fromStdString(target)});
+  }
 }
 
 TEST_F(LinkTest, ErrorTextsOfTheCodes) {

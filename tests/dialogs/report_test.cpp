@@ -14,6 +14,7 @@
 #include "modal_script.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
+#include "scripted_associations.h"
 #include "scripted_boxes.h"
 #include "string_checks.h"
 #include "text_file.h"
@@ -54,6 +55,7 @@ class PrintResultsTest : public ::testing::Test {
   test::ScopedTempDir folder;
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
+  test::ScriptedAssociations associations;
   Watched conv;
 };
 
@@ -86,6 +88,21 @@ TEST_F(PrintResultsTest, RoundedReportHasBothBlocksAndOpensInTheTextApplication)
   EXPECT_EQ(boxes.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
   ASSERT_EQ(launches.calls.size(), 1u);
   EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
+  EXPECT_EQ(launches.calls[0].arguments,
+            QStringList{QDir(QString::fromStdString(folder.Path()))
+                            .absoluteFilePath(QStringLiteral("results.txt"))});
+}
+
+TEST_F(PrintResultsTest, ReportGoesToTheDesktopsApplicationForTextFiles) {
+  associations.defaults[QStringLiteral("text/plain")] = QStringLiteral("editor.desktop");
+  conv.Type(EUR, "1234.56");
+  Print();
+  ExpectReport(ResultsPath(), "results_rounded.txt");
+  // The type is the one of the file as written.
+  EXPECT_EQ(associations.asked, std::vector<QString>{QStringLiteral("text/plain")});
+  ASSERT_EQ(launches.calls.size(), 1u);
+  EXPECT_EQ(launches.calls[0].program, QStringLiteral("editor.desktop"));
+  EXPECT_TRUE(launches.calls[0].application);
   EXPECT_EQ(launches.calls[0].arguments,
             QStringList{QDir(QString::fromStdString(folder.Path()))
                             .absoluteFilePath(QStringLiteral("results.txt"))});

@@ -22,6 +22,7 @@
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "settings_dlg.h"
+#include "system_information.h"
 #include "text_codec.h"
 
 namespace tallimer {
@@ -318,17 +319,25 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
     size_t tries;
     bool message;
   };
-  const size_t all = SystemInfoPrograms().size();
+  const size_t all = platform::SystemInfoPrograms().size();
   const Case cases[] = {
       {"none installed", {}, R::NotFound, all, true},
-      {"the first", {{SystemInfoPrograms()[0].program, R::Started}}, R::NotFound, 1, false},
+      {"the first",
+       {{platform::SystemInfoPrograms()[0].program, R::Started}},
+       R::NotFound,
+       1,
+       false},
       {"the second after one that cannot run",
-       {{SystemInfoPrograms()[0].program, R::PermissionDenied},
-        {SystemInfoPrograms()[1].program, R::Started}},
+       {{platform::SystemInfoPrograms()[0].program, R::PermissionDenied},
+        {platform::SystemInfoPrograms()[1].program, R::Started}},
        R::NotFound,
        2,
        false},
-      {"the last", {{SystemInfoPrograms()[all - 1].program, R::Started}}, R::NotFound, all, false},
+      {"the last",
+       {{platform::SystemInfoPrograms()[all - 1].program, R::Started}},
+       R::NotFound,
+       all,
+       false},
       {"none can be started", {}, R::Failed, all, true},
   };
   for (const Case& c : cases) {
@@ -344,8 +353,8 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_EQ(launches.calls.size(), c.tries);
     for (size_t i = 0; i < c.tries; ++i) {
-      EXPECT_EQ(launches.calls[i].program, SystemInfoPrograms()[i].program);
-      EXPECT_EQ(launches.calls[i].arguments, SystemInfoPrograms()[i].arguments);
+      EXPECT_EQ(launches.calls[i].program, platform::SystemInfoPrograms()[i].program);
+      EXPECT_EQ(launches.calls[i].arguments, platform::SystemInfoPrograms()[i].arguments);
     }
     if (c.message) {
       ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -359,20 +368,6 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
       EXPECT_TRUE(boxes.boxes.empty());
     }
   }
-}
-
-TEST_F(SettingsTest, SystemInformationProgramsAreKnownDesktopTools) {
-  // Plain program names looked up on PATH, each with its own argument list.
-  for (const SystemInfoProgram& p : SystemInfoPrograms()) {
-    EXPECT_FALSE(p.program.contains(QLatin1Char('/')));
-    EXPECT_FALSE(p.program.contains(QLatin1Char(' ')));
-  }
-  const auto gnome = std::find_if(SystemInfoPrograms().begin(), SystemInfoPrograms().end(),
-                                  [](const SystemInfoProgram& p) {
-                                    return p.program == QStringLiteral("gnome-control-center");
-                                  });
-  ASSERT_NE(gnome, SystemInfoPrograms().end());
-  EXPECT_EQ(gnome->arguments, QStringList{QStringLiteral("info-overview")});
 }
 
 TEST_F(SettingsTest, ColoursAreYellowOnBlueExceptInTheEditableFields) {

@@ -6,8 +6,8 @@
 #include "converter_store.h"
 #include "modal_script.h"
 #include "recording_window.h"
+#include "scripted_associations.h"
 #include "scripted_boxes.h"
-#include "scripted_mime_database.h"
 
 namespace tallimer {
 namespace {
@@ -36,7 +36,7 @@ class WebSiteTest : public ::testing::Test {
 
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
-  test::ScriptedMimeDatabase mime;
+  test::ScriptedAssociations associations;
   test::Recorded<CConverterStore> conv;
 };
 
@@ -68,9 +68,7 @@ TEST_F(WebSiteTest, CancelDoesNothing) {
 }
 
 TEST_F(WebSiteTest, EmptyIntranetAddressStartsTheBrowserOnItsStartPage) {
-  test::ScopedDesktopEntries desktop;
-  desktop.Add("web.desktop", "[Desktop Entry]\nExec=webbrowser --private %u\n");
-  mime.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+  associations.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
   conv.m_settings.m_strIntranetUrl.clear();
 
   Answer(IDNO);
@@ -78,8 +76,19 @@ TEST_F(WebSiteTest, EmptyIntranetAddressStartsTheBrowserOnItsStartPage) {
   EXPECT_NE(boxes.boxes.at(0).text.find("Intranet Web server \r\nOtherwise"), std::string::npos);
   EXPECT_EQ(conv.m_strUrl, "");
   ASSERT_EQ(launches.calls.size(), 1u);
-  EXPECT_EQ(launches.calls[0].program, QStringLiteral("webbrowser"));
-  EXPECT_EQ(launches.calls[0].arguments, QStringList{QStringLiteral("--private")});
+  EXPECT_EQ(launches.calls[0].program, QStringLiteral("web.desktop"));
+  EXPECT_TRUE(launches.calls[0].application);
+  EXPECT_EQ(launches.calls[0].arguments, QStringList());
+}
+
+TEST_F(WebSiteTest, AddressGoesToTheDesktopsApplicationForHttp) {
+  associations.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
+  Answer(IDYES);
+  ASSERT_EQ(launches.calls.size(), 1u);
+  EXPECT_EQ(launches.calls[0].program, QStringLiteral("web.desktop"));
+  EXPECT_TRUE(launches.calls[0].application);
+  EXPECT_EQ(launches.calls[0].arguments,
+            QStringList{QString::fromStdString(conv.m_settings.m_strInternetUrl)});
 }
 
 TEST_F(WebSiteTest, EmptyAddressWithoutABrowserStartsNothingAndSaysNothing) {

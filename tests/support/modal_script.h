@@ -1,4 +1,4 @@
-// Helpers of the tests of dialogs: a recorder for the launcher, and a way to
+// Helpers of the tests of dialogs: a recorder of the launches, and a way to
 // drive a dialog while a command runs it modally.
 #pragma once
 
@@ -17,19 +17,17 @@
 
 namespace tallimer::test {
 
-// Records the programs the code tries to start; `results` answers them by name,
-// `otherwise` any other.
+// Records the programs and desktop applications the code tries to start;
+// `results` answers them by name (a program's, or an application's desktop file
+// id), `otherwise` any other.
 class RecordedLaunches {
  public:
-  struct Call {
-    QString program;
-    QStringList arguments;
-  };
+  using Call = platform::LaunchRequest;
   RecordedLaunches() {
-    m_previous = platform::SetLaunchHook([this](const QString& program, const QStringList& args) {
-      calls.push_back({program, args});
+    m_previous = platform::SetLaunchHook([this](const platform::LaunchRequest& request) {
+      calls.push_back(request);
       for (const auto& [name, result] : results) {
-        if (name == program) return result;
+        if (name == request.program) return result;
       }
       return otherwise;
     });
