@@ -40,19 +40,11 @@ TEST(WindowFrameGrabTest, WindowIsDrawnInsideAFrameOfTheFramesSize) {
   const QPoint offset = window.geometry().topLeft() - window.frameGeometry().topLeft();
   EXPECT_EQ(image.pixelColor(offset), QColor(Qt::darkYellow));
   EXPECT_EQ(image.pixelColor(offset + QPoint(119, 89)), QColor(Qt::darkYellow));
-}
 
-TEST(WindowFrameGrabTest, WithoutTheScreensPixelsTheCaptureIsTheWindowsOwnDrawing) {
+  // Without the screen's pixels (the offscreen platform gives none) the capture
+  // of the window is this drawing.
   ASSERT_FALSE(ScreenGivesPixels()) << QGuiApplication::platformName().toStdString();
-  QWidget window;
-  window.setGeometry(40, 30, 100, 60);
-  QPalette colors = window.palette();
-  colors.setColor(QPalette::Window, Qt::darkMagenta);
-  window.setPalette(colors);
-  window.setAutoFillBackground(true);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(CaptureWindowFrame(&window).toImage(), GrabWindowFrame(&window).toImage());
+  EXPECT_EQ(CaptureWindowFrame(&window).toImage(), image);
   EXPECT_TRUE(CaptureScreenRect(QRect()).isNull());
 }
 
