@@ -31,6 +31,7 @@ namespace {
 using Converter = test::Recorded<CConverterStore>;
 
 using namespace test::currency_rows;
+using platform::SystemInfoPrograms;
 
 const QColor BLUE_COLOR(0, 0, 255);
 const QColor YELLOW_COLOR(255, 255, 0);
@@ -319,25 +320,17 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
     size_t tries;
     bool message;
   };
-  const size_t all = platform::SystemInfoPrograms().size();
+  const size_t all = SystemInfoPrograms().size();
   const Case cases[] = {
       {"none installed", {}, R::NotFound, all, true},
-      {"the first",
-       {{platform::SystemInfoPrograms()[0].program, R::Started}},
-       R::NotFound,
-       1,
-       false},
+      {"the first", {{SystemInfoPrograms()[0].program, R::Started}}, R::NotFound, 1, false},
       {"the second after one that cannot run",
-       {{platform::SystemInfoPrograms()[0].program, R::PermissionDenied},
-        {platform::SystemInfoPrograms()[1].program, R::Started}},
+       {{SystemInfoPrograms()[0].program, R::PermissionDenied},
+        {SystemInfoPrograms()[1].program, R::Started}},
        R::NotFound,
        2,
        false},
-      {"the last",
-       {{platform::SystemInfoPrograms()[all - 1].program, R::Started}},
-       R::NotFound,
-       all,
-       false},
+      {"the last", {{SystemInfoPrograms()[all - 1].program, R::Started}}, R::NotFound, all, false},
       {"none can be started", {}, R::Failed, all, true},
   };
   for (const Case& c : cases) {
@@ -353,8 +346,8 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_EQ(launches.calls.size(), c.tries);
     for (size_t i = 0; i < c.tries; ++i) {
-      EXPECT_EQ(launches.calls[i].program, platform::SystemInfoPrograms()[i].program);
-      EXPECT_EQ(launches.calls[i].arguments, platform::SystemInfoPrograms()[i].arguments);
+      EXPECT_EQ(launches.calls[i].program, SystemInfoPrograms()[i].program);
+      EXPECT_EQ(launches.calls[i].arguments, SystemInfoPrograms()[i].arguments);
     }
     if (c.message) {
       ASSERT_EQ(boxes.boxes.size(), 1u);
