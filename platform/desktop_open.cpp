@@ -96,8 +96,11 @@ QString ContentTypeOf(const QString& target) {
   const QString scheme = SchemeOf(target);
   if (!scheme.isEmpty() && scheme != QLatin1String("file")) return SCHEME_HANDLER + scheme;
   const QString path = PathOf(target);
+  // Only a regular file is read: a pipe with no writer would never answer.
   QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QString();
+  if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    return QString();
+  }
   const QByteArray head = file.read(SNIFF_BYTES);
   g_autofree gchar* type = g_content_type_guess(QFile::encodeName(path).constData(),
                                                 reinterpret_cast<const guchar*>(head.constData()),
@@ -118,6 +121,8 @@ QString DefaultApplicationFor(const QString& contentType) {
 }
 
 LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes) {
+  // An empty name is no file and no address.
+  if (target.isEmpty()) return LaunchResult::NotFound;
   LaunchResult result = LaunchResult::NoApplication;
   for (const QString& type : QStringList{ContentTypeOf(target)} + alsoTypes) {
     const QString application = DefaultApplicationFor(type);

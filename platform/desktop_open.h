@@ -16,8 +16,8 @@ namespace tallimer::platform {
 
 // The content type the desktop looks up for a target: "x-scheme-handler/SCHEME"
 // for an address ("mailto:...", "http://..."), the type of a file's name and
-// first bytes for a file (a path or a "file:" address); empty for a file that
-// cannot be read.
+// first bytes for a file (a path or a "file:" address); empty for what is not a
+// regular file that can be read.
 QString ContentTypeOf(const QString& target);
 
 // The desktop file id ("firefox-esr.desktop") of the desktop's default
@@ -28,7 +28,7 @@ QString DefaultApplicationFor(const QString& contentType);
 // cannot be started, or the desktop names none, with the default application of
 // each of `alsoTypes` in turn. Where no application is named at all, xdg-open
 // gets the target (NoApplication when there is no xdg-open either). Otherwise
-// the result of the last application tried.
+// the result of the last application tried. An empty target is NotFound.
 LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes = {});
 
 // Starts the default application of a content type on nothing (a browser on its

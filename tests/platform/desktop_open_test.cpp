@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
@@ -114,6 +115,8 @@ TEST_F(DesktopOpenTest, ContentTypeIsTheSchemesOrTheFiles) {
   const std::string text = s_folder->Path() + "/notes.txt";
   test::WriteBytes(text, "Tallimer v3.0 Output\r\n");
   const QString path = QString::fromStdString(text);
+  const std::string fifo = s_folder->Path() + "/pipe.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
     QString target;
     QString type;
@@ -127,6 +130,8 @@ TEST_F(DesktopOpenTest, ContentTypeIsTheSchemesOrTheFiles) {
       // No scheme and no such file: nothing to look up.
       {QStringLiteral("www.vantorq.example"), QString()},
       {QString::fromStdString(s_folder->Path()), QString()},
+      // A pipe is not read: with no writer, that would never end.
+      {QString::fromStdString(fifo), QString()},
       {QString(), QString()},
   };
   for (const Case& c : cases) {
@@ -190,16 +195,23 @@ TEST(DesktopOpenHookTest, HooksAnswerTheLookupsAndTakeEveryLaunch) {
     launches.push_back(request);
     return request.application ? LaunchResult::Failed : LaunchResult::Started;
   });
-  const AssociationHook previousLookup = SetAssociationHook([](const QString& type) {
+  std::vector<QString> asked;
+  const AssociationHook previousLookup = SetAssociationHook([&](const QString& type) {
+    asked.push_back(type);
     return type == QLatin1String("x-scheme-handler/mailto") ? QStringLiteral("mail.desktop")
                                                             : QString();
   });
+  // Nothing to open: neither a lookup nor a launch.
+  EXPECT_EQ(OpenWithDesktop(QString(), {QStringLiteral("text/html")}), LaunchResult::NotFound);
+  EXPECT_TRUE(launches.empty());
   const QString address = QStringLiteral("mailto:someone@vantorq.example");
   // The application fails: no association is missing, so the opener is not tried.
   EXPECT_EQ(OpenWithDesktop(address), LaunchResult::Failed);
   EXPECT_EQ(OpenWithDesktop(QStringLiteral("http://www.vantorq.example/")), LaunchResult::Started);
   SetAssociationHook(previousLookup);
   SetLaunchHook(previousLaunch);
+  EXPECT_EQ(asked, (std::vector<QString>{QStringLiteral("x-scheme-handler/mailto"),
+                                         QStringLiteral("x-scheme-handler/http")}));
   ASSERT_EQ(launches.size(), 2u);
   EXPECT_EQ(launches[0].program, QStringLiteral("mail.desktop"));
   EXPECT_TRUE(launches[0].application);
