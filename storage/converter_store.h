@@ -28,6 +28,9 @@ class CConverterStore : public CConverterCore {
 
   // Bounds of the download of a rate update.
   HttpLimits m_httpLimits;
+  // Tests only: the certificate authorities an https download trusts instead of
+  // the system's store (CHttpPage::m_strAuthorityFile).
+  std::string m_strHttpAuthorityFile;
 };
 
 }  // namespace tallimer

@@ -63,6 +63,7 @@ void CConverterStore::UpdateRates() {
     Window().BeginWaitCursor();
     CHttpPage page;
     page.m_limits = m_httpLimits;
+    page.m_strAuthorityFile = m_strHttpAuthorityFile;
     CTransfer transfer;
     page.m_pTransfer = &transfer;
     const std::string url = m_strUrl;

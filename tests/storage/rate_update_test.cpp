@@ -18,6 +18,7 @@
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
+#include "test_authority.h"
 #include "win_types.h"
 
 namespace tallimer {
@@ -275,17 +276,15 @@ TEST_F(RateUpdateTest, NoToTheQuestionSendsNothing) {
   ExpectNothingChanged();
 }
 
-TEST_F(RateUpdateTest, BaseUrlsOtherThanPlainHttpAreRefusedWithoutAccess) {
+TEST_F(RateUpdateTest, BaseUrlsOtherThanHttpAndHttpsAreRefusedWithoutAccess) {
   HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
   const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
   // A rate file that a file URL would reach.
   std::filesystem::create_directory("published");
   WriteBytes("published/Euro.htm", RATE_TEXT);
   const std::string bases[] = {
-      "https://" + hostPort + "/euro/",
-      "ftp://" + hostPort + "/euro/",
-      "file:///etc/passwd",
-      "file://" + m_dir.Path() + "/published/",
+      "ftp://" + hostPort + "/euro/", "ftps://" + hostPort + "/euro/",
+      "file:///etc/passwd",           "file://" + m_dir.Path() + "/published/",
       m_dir.Path() + "/published/",
   };
   for (const std::string& base : bases) {
@@ -302,6 +301,47 @@ TEST_F(RateUpdateTest, BaseUrlsOtherThanPlainHttpAreRefusedWithoutAccess) {
   }
   server.Stop();
   EXPECT_EQ(server.Connections(), 0);
+}
+
+// An https base URL is fetched like an http one when the server's certificate
+// verifies; one that does not verify fails like an unreachable server.
+TEST_F(RateUpdateTest, HttpsSourceNeedsACertificateThatVerifies) {
+  const test::TestAuthority trusted("Tallimer test authority");
+  const test::TestAuthority other("Another test authority");
+  std::filesystem::create_directory("trust");
+  trusted.WriteCertificate("trust/authority.pem");
+  struct Case {
+    const char* name;
+    const test::TestAuthority& issuer;
+    bool bVerifies;
+  } cases[] = {
+      {"trusted authority", trusted, true},
+      {"authority the client does not trust", other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    store->m_strHttpAuthorityFile = m_dir.Path() + "/trust/authority.pem";
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)},
+                          c.issuer.Issue("IP:127.0.0.1"));
+    UseWeb(RATE_INTERNET_URL, server.Url("/tools/Tallimer/"));
+    store->answers = {IDYES};
+    store->UpdateRates();
+    EXPECT_EQ(server.Connections(), 1);
+    if (c.bVerifies) {
+      ASSERT_EQ(store->boxes.size(), 1u);
+      EXPECT_EQ(store->boxes[0].text, QUESTION + server.Url("/tools/Tallimer/Euro.htm"));
+      EXPECT_EQ(ReadText("Euro.htm"), RATE_TEXT);
+      EXPECT_EQ(store->rateDateField, "05/02/2001");
+      ExpectRatesApplied();
+    } else {
+      ASSERT_EQ(store->boxes.size(), 2u);
+      EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+      EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
+      EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
+      ExpectNothingChanged();
+    }
+  }
 }
 
 // ---------------------------------------------------------------- shared file
