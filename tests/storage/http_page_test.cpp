@@ -39,6 +39,19 @@ std::vector<std::string> LinesOf(const std::string& head) {
   return lines;
 }
 
+// The request head is one GET of `path` with exactly the two headers and the Host.
+void ExpectTheGet(const std::string& head, const std::string& path, int nPort) {
+  EXPECT_TRUE(test::EndsWith(head, "\r\n\r\n")) << head;
+  std::vector<std::string> lines = LinesOf(head);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "GET " + path + " HTTP/1.1");
+  lines.erase(lines.begin());
+  std::sort(lines.begin(), lines.end());
+  const std::vector<std::string> expected = {
+      "Accept: text/*", "Host: 127.0.0.1:" + std::to_string(nPort), "User-Agent: CHttpPage"};
+  EXPECT_EQ(lines, expected);
+}
+
 // A port on 127.0.0.1 where nothing listens (any more).
 int ClosedPort() {
   HttpTestServer server({});
@@ -65,17 +78,7 @@ TEST_F(HttpPageTest, SendsOneGetWithExactlyTheTwoHeadersAndTheHost) {
 
   const std::vector<std::string> requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);
-  const std::string& head = requests[0];
-  EXPECT_TRUE(test::EndsWith(head, "\r\n\r\n")) << head;
-  std::vector<std::string> lines = LinesOf(head);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "GET /euro/Euro.htm HTTP/1.1");
-  lines.erase(lines.begin());
-  std::sort(lines.begin(), lines.end());
-  const std::vector<std::string> expected = {"Accept: text/*",
-                                             "Host: 127.0.0.1:" + std::to_string(server.Port()),
-                                             "User-Agent: CHttpPage"};
-  EXPECT_EQ(lines, expected);
+  ExpectTheGet(requests[0], "/euro/Euro.htm", server.Port());
 }
 
 TEST_F(HttpPageTest, DeliversTheBodyOf200And302AppendedToTheText) {
@@ -234,15 +237,7 @@ TEST_F(HttpPageTest, HttpsVerifiesTheCertificateAndTheHostName) {
       EXPECT_EQ(text, PREVIOUS + std::string(RATE_FILE));
       const std::vector<std::string> requests = server.Requests();
       ASSERT_EQ(requests.size(), 1u);
-      std::vector<std::string> lines = LinesOf(requests[0]);
-      ASSERT_FALSE(lines.empty());
-      EXPECT_EQ(lines[0], "GET /euro/Euro.htm HTTP/1.1");
-      lines.erase(lines.begin());
-      std::sort(lines.begin(), lines.end());
-      const std::vector<std::string> expected = {"Accept: text/*",
-                                                 "Host: 127.0.0.1:" + std::to_string(server.Port()),
-                                                 "User-Agent: CHttpPage"};
-      EXPECT_EQ(lines, expected);
+      ExpectTheGet(requests[0], "/euro/Euro.htm", server.Port());
     } else {
       EXPECT_GT(code, 0);
       EXPECT_EQ(text, PREVIOUS);

@@ -410,52 +410,50 @@ TEST_F(RateUpdateTest, ReferenceRatesSetTheFloatingRowsAndAreKeptAsARateFile) {
   }
 }
 
-// Listed or not, the euro and the euro-zone rows keep their fixed rates; the
-// floating rows the document does not list keep theirs.
-TEST_F(RateUpdateTest, ReferenceRatesNeverChangeAFixedRow) {
-  const std::string document = ReferenceDocument(
-      "<Cube currency='EUR' rate='2'/>\n<Cube currency='DEM' rate='3.5'/>\n"
-      "<Cube currency='FRF' rate='7'/>\n<Cube currency='USD' rate='1.25'/>\n");
-  HttpTestServer server({HttpTestServer::Reply(200, "OK", document)});
-  UseWeb(RATE_INTRANET_URL, server.Url("/euro/rates.xml"));
-  store->answers = {IDYES};
-  store->UpdateRates();
+// Of a document's rates only those of the floating rows apply, and only those
+// that are finite numbers above 0: the euro and the euro-zone rows keep their
+// fixed rates, listed or not, and every other row keeps the rate it has, in the
+// window and in the file.
+TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
+  struct Case {
+    const char* name;
+    std::string cubes;
+    std::vector<std::pair<int, double>> changed;
+    std::vector<const char*> fileLines;
+  } cases[] = {
+      {"fixed rows listed",
+       "<Cube currency='EUR' rate='2'/>\n<Cube currency='DEM' rate='3.5'/>\n"
+       "<Cube currency='FRF' rate='7'/>\n<Cube currency='USD' rate='1.25'/>\n",
+       {{USD, 1.25}},
+       {"currencyDEM=1.955830;\r\n", "currencyFRF=6.559570;\r\n", "currencyUSD=1.250000;\r\n",
+        "currencyGBP=0.629750;\r\n"}},
+      {"rates of 0, -1 and abc",
+       "<Cube currency='USD' rate='0'/>\n<Cube currency='JPY' rate='-1'/>\n"
+       "<Cube currency='GBP' rate='abc'/>\n<Cube currency='CHF' rate='0.9594'/>\n"
+       "<Cube currency='HKD' rate='8.4548'/>\n",
+       {{CHF, 0.9594}, {HKD, 8.4548}},
+       {"currencyUSD=0.945050;\r\n", "currencyJPY=108.057050;\r\n", "currencyGBP=0.629750;\r\n",
+        "currencyCHF=0.959400;\r\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", ReferenceDocument(c.cubes))});
+    UseWeb(RATE_INTRANET_URL, server.Url("/euro/rates.xml"));
+    store->answers = {IDYES};
+    EXPECT_TRUE(store->UpdateRates());
 
-  std::vector<double> expected = m_ratesBefore;
-  expected[USD] = 1.25;
-  EXPECT_EQ(RatesOf(store->m_currencies), expected);
-  EXPECT_EQ(store->rateDateField, "14/03/2025");
-  const std::string file = ReadText("Euro.htm");
-  for (const char* line : {"currencyDEM=1.955830;\r\n", "currencyFRF=6.559570;\r\n",
-                           "currencyUSD=1.250000;\r\n", "currencyGBP=0.629750;\r\n"}) {
-    EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
-  }
-  EXPECT_EQ(file.find("currencyEUR"), std::string::npos);
-}
-
-// The good rates of a document apply; a row whose rate is no finite number
-// above 0 keeps the rate it has, in the window and in the file.
-TEST_F(RateUpdateTest, ReferenceRatesThatAreNoNumberAboveZeroAreIgnored) {
-  const std::string document = ReferenceDocument(
-      "<Cube currency='USD' rate='0'/>\n<Cube currency='JPY' rate='-1'/>\n"
-      "<Cube currency='GBP' rate='abc'/>\n<Cube currency='CHF' rate='0.9594'/>\n"
-      "<Cube currency='HKD' rate='8.4548'/>\n");
-  HttpTestServer server({HttpTestServer::Reply(200, "OK", document)});
-  UseWeb(RATE_INTERNET_URL, server.Url("/daily.xml"));
-  store->answers = {IDYES};
-  store->UpdateRates();
-
-  ASSERT_EQ(store->boxes.size(), 1u);
-  std::vector<double> expected = m_ratesBefore;
-  expected[CHF] = 0.9594;
-  expected[HKD] = 8.4548;
-  EXPECT_EQ(RatesOf(store->m_currencies), expected);
-  EXPECT_EQ(store->rateDateField, "14/03/2025");
-  EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
-  const std::string file = ReadText("Euro.htm");
-  for (const char* line : {"currencyUSD=0.945050;\r\n", "currencyJPY=108.057050;\r\n",
-                           "currencyGBP=0.629750;\r\n", "currencyCHF=0.959400;\r\n"}) {
-    EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+    ASSERT_EQ(store->boxes.size(), 1u);
+    std::vector<double> expected = m_ratesBefore;
+    for (const auto& [row, rate] : c.changed) expected[static_cast<size_t>(row)] = rate;
+    EXPECT_EQ(RatesOf(store->m_currencies), expected);
+    EXPECT_EQ(store->rateDateField, "14/03/2025");
+    EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
+    const std::string file = ReadText("Euro.htm");
+    for (const char* line : c.fileLines) {
+      EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+    }
+    EXPECT_EQ(file.find("currencyEUR"), std::string::npos);
   }
 }
 
