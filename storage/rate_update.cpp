@@ -126,16 +126,17 @@ bool CConverterStore::UpdateRates() {
       m_strUpdateFailure = "cancelled";
       return false;
     }
-    if (file.m_strText.empty()) {
+    bool bFetched = !file.m_strText.empty();
+    if (!bFetched) {
       m_strUpdateFailure = nResult != 0 ? DescribePageResult(nResult) : "the answer was empty";
     } else if (IsReferenceRateDocument(file.m_strText)) {
       // A document that cannot be read, or is of no use, is no download of rates.
-      ApplyReferenceRates(file.m_strText);
+      bFetched = ApplyReferenceRates(file.m_strText);
     } else {
       file.WriteFile(settings.m_strRateFile);
       ApplyRateText(file.m_strText);
     }
-    if (!m_strUpdateFailure.empty()) {
+    if (!bFetched) {
       Window().MessageBox("Web connection to update currencies values failed", MB_OK | MB_ICONSTOP,
                           "Web Access failed");
       return false;

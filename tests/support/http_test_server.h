@@ -3,8 +3,8 @@
 // order), and records the raw request head of every connection it accepted. It
 // never connects anywhere itself. Every wait is bounded: the destructor stops it
 // within a fraction of a second whatever the client does. Given a certificate, it
-// speaks HTTPS instead: a connection whose client refuses the certificate ends
-// with the handshake, and records no request.
+// speaks HTTPS instead; a client that refuses the certificate sends no request
+// (the connection ends in the handshake, or right after it with an empty head).
 #pragma once
 
 #include <atomic>
