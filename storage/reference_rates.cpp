@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "cstring_util.h"
@@ -198,12 +199,12 @@ bool ReadReferenceRates(const std::string& text, ReferenceRates& rates, std::str
 
   ReferenceRates read;
   read.strDate = DisplayDate(latest->strTime);
+  std::set<std::string> taken;  // a long list must not take quadratic time
   for (const auto& [currency, rateText] : latest->rates) {
     double rate = 0.0;
-    if (!ParseRate(rateText, rate)) continue;
-    bool bListed = false;
-    for (const auto& taken : read.rates) bListed = bListed || taken.first == currency;
-    if (!bListed) read.rates.emplace_back(currency, rate);
+    if (ParseRate(rateText, rate) && taken.insert(currency).second) {
+      read.rates.emplace_back(currency, rate);
+    }
   }
   rates = std::move(read);
   return true;
