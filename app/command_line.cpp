@@ -75,6 +75,20 @@ struct Options {
       QStringLiteral("Works in the per-user data folder, $XDG_DATA_HOME/tallimer (by "
                      "default ~/.local/share/tallimer), as a start from the desktop's "
                      "menu does.")};
+  QCommandLineOption convert{
+      QStringLiteral("convert"),
+      QStringLiteral("Followed by a currency code ISO (--convert 100 DEM): prints AMOUNT "
+                     "of that currency in all 23 currencies, as the report does, with the "
+                     "rates and the CFP mode of the folder's Euro.htm and Euro.cfg, and "
+                     "ends; no window opens."),
+      QStringLiteral("AMOUNT")};
+  QCommandLineOption unrounded{
+      QStringLiteral("unrounded"),
+      QStringLiteral("With --convert: the amounts with six decimals instead of rounded.")};
+  QCommandLineOption updateRates{
+      QStringLiteral("update-rates"),
+      QStringLiteral("Runs the rate update of the folder's Euro.cfg once without a window, "
+                     "prints the date of the rates and ends; status 1 when it fails.")};
 };
 
 const Options& TheOptions() {
@@ -87,8 +101,9 @@ void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Tallimer converts an amount typed in any of 23 currencies into all the others,\n"
       "through the euro. Qt's own options, such as -platform NAME, are passed on to Qt."));
-  parser.addOptions(
-      {TheOptions().help, TheOptions().version, TheOptions().directory, TheOptions().userData});
+  const Options& options = TheOptions();
+  parser.addOptions({options.help, options.version, options.directory, options.userData,
+                     options.convert, options.unrounded, options.updateRates});
 }
 
 CommandLine UsageError(const QString& text) {
@@ -136,9 +151,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(ours)) return UsageError(parser.errorText());
-  if (!parser.positionalArguments().isEmpty()) {
+  const bool bConvert = parser.isSet(options.convert);
+  // --convert takes the currency code as the one argument of the line.
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > (bConvert ? 1 : 0)) {
     return UsageError(
-        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        QStringLiteral("Unexpected argument '%1'.").arg(positional[bConvert ? 1 : 0]));
+  }
+  if (bConvert && positional.isEmpty()) {
+    return UsageError(QStringLiteral(
+        "--convert needs an amount and then a currency code, such as --convert 100 DEM."));
+  }
+  if (parser.isSet(options.unrounded) && !bConvert) {
+    return UsageError(QStringLiteral("--unrounded goes with --convert only."));
+  }
+  if (bConvert && parser.isSet(options.updateRates)) {
+    return UsageError(QStringLiteral("--convert and --update-rates are two commands: give one."));
   }
   if (parser.isSet(options.directory) && parser.isSet(options.userData)) {
     return UsageError(QStringLiteral("--directory and --user-data name two folders: give one."));
@@ -147,9 +175,21 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine line;
   if (parser.isSet(options.help)) {
     line.m_action = CommandLine::Action::kShowHelp;
-  } else if (parser.isSet(options.version)) {
+    return line;
+  }
+  if (parser.isSet(options.version)) {
     line.m_action = CommandLine::Action::kShowVersion;
-  } else if (parser.isSet(options.directory)) {
+    return line;
+  }
+  if (bConvert) {
+    line.m_action = CommandLine::Action::kConvert;
+    line.m_strAmount = parser.value(options.convert);
+    line.m_strIso = positional.first();
+    line.m_bUnrounded = parser.isSet(options.unrounded);
+  } else if (parser.isSet(options.updateRates)) {
+    line.m_action = CommandLine::Action::kUpdateRates;
+  }
+  if (parser.isSet(options.directory)) {
     line.m_workFolder = parser.value(options.directory);
   } else if (parser.isSet(options.userData)) {
     line.m_workFolder = UserDataFolder();

@@ -1,6 +1,6 @@
 // The program's command line: what a start is asked to do, decided before any
-// window system is there, so that --help, --version and a wrong folder never
-// need a display.
+// window system is there, so that --help, --version, a wrong folder and the
+// commands of a terminal (--convert, --update-rates) never need a display.
 #pragma once
 
 #include <QString>
@@ -19,8 +19,15 @@ struct CommandLine {
     kShowHelp,     // print HelpText() to stdout, status 0
     kShowVersion,  // print VersionText() to stdout, status 0
     kUsageError,   // print m_strError to stderr, status 2
+    kConvert,      // print m_strAmount of m_strIso in every currency, no window
+    kUpdateRates,  // run the configured rate update once, no window
   };
   Action m_action = Action::kRun;
+  // kConvert: the amount and the currency code as given, and whether the amounts
+  // are printed with six decimals rather than rounded.
+  QString m_strAmount;
+  QString m_strIso;
+  bool m_bUnrounded = false;
   // The folder to work in (--directory, --user-data); none: the current folder.
   std::optional<QString> m_workFolder;
   // The folder is the per-user data folder: what it creates is private to the

@@ -18,6 +18,7 @@
 #include "converter_store.h"
 #include "http_page.h"
 #include "null_window.h"
+#include "reference_rates.h"
 #include "text_file.h"
 #include "transfer.h"
 
@@ -147,6 +148,28 @@ void BM_ApplyRateText(benchmark::State& state) {
 BENCHMARK(BM_ApplyRateText)->Unit(benchmark::kMillisecond);
 
 // The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
+// A document of the central bank's form of about `kilobytes` KB, each of its
+// currencies another: the daily file is one of 1 KB; the largest the download
+// accepts is 4 MB, read on the window's thread once it has arrived.
+std::string ReferenceDocument(int kilobytes) {
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Envelope>\n<Cube>\n<Cube time='2025-03-14'>\n";
+  for (int n = 0; text.size() < static_cast<size_t>(kilobytes) << 10; ++n) {
+    text += "<Cube currency='C" + std::to_string(n) + "' rate='1.0882'/>\n";
+  }
+  return text + "</Cube>\n</Cube>\n</Envelope>\n";
+}
+
+void BM_ReadReferenceRates(benchmark::State& state) {
+  const std::string text = ReferenceDocument(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ReferenceRates rates;
+    std::string why;
+    benchmark::DoNotOptimize(ReadReferenceRates(text, rates, why));
+  }
+}
+BENCHMARK(BM_ReadReferenceRates)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecond);
+
 void BM_SaveConfig(benchmark::State& state) {
   NullWindow window;
   CConverterStore store(&window);

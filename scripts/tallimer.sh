@@ -16,6 +16,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libcurl4-openssl-dev libasound2-dev libglib2.0-dev
+  ca-certificates libexpat1-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation locales
   xvfb xauth xdotool imagemagick

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace tallimer {
 namespace {
@@ -44,31 +45,43 @@ bool PartEquals(CURLU* url, CURLUPart part, const char* expected, bool bEmptyWan
   return bEqual;
 }
 
-// The parsed URL when `text` is a plain http URL naming a host; null otherwise.
-// The library refuses blanks and control characters, so nothing of the URL can
-// turn into a further request line or header.
-UrlHandle ParseHttpUrl(const std::string& text) {
+// The scheme `text` begins with, "http" or "https" followed by "://" in any case
+// of ASCII letters (the user's locale may fold "I" to something else); nullptr
+// for any other beginning.
+const char* WebScheme(const std::string& text) {
+  for (const char* scheme : {"http", "https"}) {
+    const std::string prefix = std::string(scheme) + "://";
+    if (text.size() <= prefix.size()) continue;
+    bool bEqual = true;
+    for (std::size_t i = 0; i < prefix.size() && bEqual; ++i) {
+      const char c =
+          text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+      bEqual = c == prefix[i];
+    }
+    if (bEqual) return scheme;
+  }
+  return nullptr;
+}
+
+// The parsed URL when `text` is an http or https URL naming a host; null
+// otherwise. The library refuses blanks and control characters, so nothing of
+// the URL can turn into a further request line or header.
+UrlHandle ParseWebUrl(const std::string& text) {
+  const char* const scheme = WebScheme(text);
+  if (scheme == nullptr || text.find('\0') != std::string::npos) return nullptr;
   // The library is lenient about the slashes ("http:///Euro.htm" would name the
   // host Euro.htm): the authority must follow exactly two of them.
-  static const char PREFIX[] = "http://";
-  constexpr std::size_t PREFIX_LENGTH = sizeof PREFIX - 1;
-  if (text.size() <= PREFIX_LENGTH || text.find('\0') != std::string::npos) return nullptr;
-  for (std::size_t i = 0; i < PREFIX_LENGTH; ++i) {
-    // ASCII letters only: the user's locale may fold "I" to something else.
-    const char c =
-        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != PREFIX[i]) return nullptr;
-  }
-  if (text[PREFIX_LENGTH] == '/' || text[PREFIX_LENGTH] == '\\') return nullptr;
+  const std::size_t authority = std::strlen(scheme) + 3;
+  if (text[authority] == '/' || text[authority] == '\\') return nullptr;
   UrlHandle url(curl_url());
   if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
     return nullptr;
   }
-  if (!PartEquals(url.get(), CURLUPART_SCHEME, "http", false)) return nullptr;
+  if (!PartEquals(url.get(), CURLUPART_SCHEME, scheme, false)) return nullptr;
   if (PartEquals(url.get(), CURLUPART_HOST, nullptr, true)) return nullptr;
   // Only the server, the port and the object are taken from the URL. A user name
-  // and password in it would go out in clear before any challenge: they are
-  // dropped (the connection's own credentials are m_strUser and m_strPassword).
+  // and password in it would go out before any challenge: they are dropped (the
+  // connection's own credentials are m_strUser and m_strPassword).
   for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
     if (curl_url_set(url.get(), part, nullptr, 0) != CURLUE_OK) return nullptr;
   }
@@ -154,8 +167,14 @@ std::string WithoutCredentials(const std::string& url) {
   return url.substr(0, start) + url.substr(at + 1);
 }
 
+std::string DescribePageResult(int nResult) {
+  if (nResult < 0) return "not an http or https URL";
+  if (nResult >= 100) return "the server answered with the status " + std::to_string(nResult);
+  return curl_easy_strerror(static_cast<CURLcode>(nResult));
+}
+
 int CHttpPage::GetPage(const std::string& url, std::string& body) {
-  const UrlHandle parsed = ParseHttpUrl(url);
+  const UrlHandle parsed = ParseWebUrl(url);
   if (!parsed) return -1;
 
   InitTransferLibrary();
@@ -176,16 +195,25 @@ int CHttpPage::GetPage(const std::string& url, std::string& body) {
   download.nLimit = m_limits.nMaxBodyBytes;
 
   curl_easy_setopt(h, CURLOPT_CURLU, parsed.get());
-  // Plain HTTP for the request and for anything it could lead to; no redirect is
-  // followed anyway, the answer of a 302 being the result itself.
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+  // HTTP and HTTPS for the request and for anything it could lead to; no
+  // redirect is followed anyway, the answer of a 302 being the result itself.
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // The server's certificate must chain to a trusted authority and name the host
+  // of the URL; there is no way around it.
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!m_strAuthorityFile.empty()) {
+    curl_easy_setopt(h, CURLOPT_CAINFO, m_strAuthorityFile.c_str());
+    curl_easy_setopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-  // No proxy is set here: the library then takes http_proxy, all_proxy and
-  // no_proxy from the environment, as other programs of the system do.
+  // No proxy is set here: the library then takes http_proxy, https_proxy,
+  // all_proxy and no_proxy from the environment, as other programs of the
+  // system do.
 
   // Time-outs through the library's own clock, without signals: those are unsafe
   // in a program with threads.

@@ -1,6 +1,7 @@
 // One HTTP GET of a page whose body is returned as text: the download of a rate
-// update. Plain http:// only, through the proxy that the environment names
-// (http_proxy, no_proxy), never following a redirect.
+// update. http:// and https:// only (a server's certificate and host name are
+// always verified), through the proxy that the environment names (http_proxy,
+// https_proxy, no_proxy), never following a redirect.
 #pragma once
 
 #include <cstddef>
@@ -28,16 +29,23 @@ class CHttpPage {
   // Where the download reports the bytes received and learns that it is to stop;
   // none by default. A cancelled download ends at once, as a failure.
   CTransfer* m_pTransfer = nullptr;
+  // Tests only: a PEM file of the certificate authorities trusted instead of the
+  // system's store. Empty (the default, and all that the configuration or the
+  // command line can give): the system's store.
+  std::string m_strAuthorityFile;
 
   // Appends the body of the answer to `body` and returns 0 when the server answered
   // 200 or 302 (a redirect is not followed: its own body is the result).
-  // Returns -1, without any network access, when `url` is not a plain http URL.
-  // Any other outcome leaves `body` as it was and returns a positive code: the
-  // HTTP status for an answer other than 200 and 302, otherwise the transfer
-  // library's error code (refused, reset, timed out, cut short, over the limit,
-  // cancelled).
+  // Returns -1, without any network access, when `url` is not an http or https
+  // URL. Any other outcome leaves `body` as it was and returns a positive code:
+  // the HTTP status (100 or more) for an answer other than 200 and 302, otherwise
+  // the transfer library's error code, below 100 (refused, reset, timed out, cut
+  // short, over the limit, cancelled, a certificate that does not verify).
   int GetPage(const std::string& url, std::string& body);
 };
+
+// What a result of GetPage other than 0 means, in a few words.
+std::string DescribePageResult(int nResult);
 
 // `url` as it may be shown: without the user name and password of its authority
 // ("http://user:pw@host/" shows as "http://host/"). GetPage never sends them.

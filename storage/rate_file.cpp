@@ -58,15 +58,18 @@ void CConverterStore::SaveRates() {
   std::tm local{};
   localtime_r(&now, &local);
   m_strRateDate = Format("%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  WriteRateFile(m_strRateDate);
+}
 
+int CConverterStore::WriteRateFile(const std::string& date) {
   CTextFile file;
-  file.SetText("currencyDate='" + m_strRateDate + "';\r\n");
+  file.SetText("currencyDate='" + date + "';\r\n");
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
     if (i == m_nEuroIndex) continue;
     const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
     file.m_strText += Format("currency%s=%.6f;\r\n", row.m_strIso.c_str(), row.m_dRate);
   }
-  file.WriteFile(m_settings.m_strRateFile);
+  return file.WriteFile(m_settings.m_strRateFile);
 }
 
 void CConverterStore::LoadRates() {

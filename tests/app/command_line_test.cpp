@@ -50,6 +50,14 @@ TEST(CommandLineTest, ArgumentsGiveTheAction) {
        QString("/data/home/tallimer"),
        true},
       {{"-display", ":3", "-qwindowtitle", "T", "--version"}, Action::kShowVersion, none, false},
+      // The terminal's commands work in the folder named like the window.
+      {{"--update-rates"}, Action::kUpdateRates, none, false},
+      {{"--update-rates", "--directory", "w"}, Action::kUpdateRates, QString("w"), false},
+      {{"--user-data", "--convert", "1", "DEM"},
+       Action::kConvert,
+       QString("/data/home/tallimer"),
+       true},
+      {{"--convert", "1", "DEM", "--help"}, Action::kShowHelp, none, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -72,6 +80,19 @@ TEST(CommandLineTest, WrongArgumentsGiveOneLineAndNoFolder) {
       {{"-platform=offscreen", "x"}, nullptr},
       {{"--directory", "a", "--user-data"},
        "tallimer: --directory and --user-data name two folders: give one.\n"},
+      {{"--convert"}, "tallimer: Missing value after '--convert'.\n"},
+      {{"--convert", "100"},
+       "tallimer: --convert needs an amount and then a currency code, such as --convert 100 "
+       "DEM.\n"},
+      {{"--convert", "100", "DEM", "FRF"}, "tallimer: Unexpected argument 'FRF'.\n"},
+      {{"DEM"}, "tallimer: Unexpected argument 'DEM'.\n"},
+      {{"--unrounded"}, "tallimer: --unrounded goes with --convert only.\n"},
+      {{"--unrounded", "--update-rates"}, "tallimer: --unrounded goes with --convert only.\n"},
+      {{"--convert", "1", "DEM", "--update-rates"},
+       "tallimer: --convert and --update-rates are two commands: give one.\n"},
+      {{"--help", "--convert", "1"},
+       "tallimer: --convert needs an amount and then a currency code, such as --convert 100 "
+       "DEM.\n"},
   };
   for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -86,10 +107,39 @@ TEST(CommandLineTest, WrongArgumentsGiveOneLineAndNoFolder) {
   }
 }
 
+// --convert takes the amount as its value, whatever it looks like (the command
+// says what is wrong with it), and the currency code as the line's one argument.
+TEST(CommandLineTest, ConvertTakesTheAmountAndTheCurrency) {
+  struct Case {
+    QStringList arguments;
+    const char* amount;
+    const char* iso;
+    bool bUnrounded;
+  };
+  const Case cases[] = {
+      {{"--convert", "100", "DEM"}, "100", "DEM", false},
+      {{"DEM", "--convert", "100"}, "100", "DEM", false},
+      {{"--convert=12,5", "frf", "--unrounded"}, "12,5", "frf", true},
+      {{"--unrounded", "--convert", "-5", "USD"}, "-5", "USD", true},
+      {{"--convert", "", "USD"}, "", "USD", false},
+      {{"-platform", "offscreen", "--convert", "1 000", "XYZ"}, "1 000", "XYZ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandLine line = Parse(c.arguments);
+    ASSERT_EQ(line.m_action, Action::kConvert) << line.m_strError.toStdString();
+    EXPECT_EQ(line.m_strAmount.toStdString(), c.amount);
+    EXPECT_EQ(line.m_strIso.toStdString(), c.iso);
+    EXPECT_EQ(line.m_bUnrounded, c.bUnrounded);
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string help = HelpText().toStdString();
-  for (const char* option : {"-h, --help", "-v, --version", "--directory <DIR>", "--user-data",
-                             "Euro.cfg, Euro.htm and results.txt", "$XDG_DATA_HOME/tallimer"}) {
+  for (const char* option :
+       {"-h, --help", "-v, --version", "--directory <DIR>", "--user-data",
+        "Euro.cfg, Euro.htm and results.txt", "$XDG_DATA_HOME/tallimer", "--convert <AMOUNT>",
+        "--convert 100 DEM", "--unrounded", "--update-rates"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option << " in\n" << help;
   }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "http_test_server.h"
 #include "scoped_temp_dir.h"
 
 namespace tallimer::test {
@@ -79,6 +80,23 @@ TEST(ProgramTest, EndsWithoutAWindowWhereItMust) {
        1,
        "",
        "tallimer: cannot create the folder '" + file + "/tallimer': Not a directory\n"},
+      // The terminal's commands refuse what they cannot do as a wrong line is refused.
+      {{"--convert", "100", "XYZ"},
+       nullptr,
+       2,
+       "",
+       "tallimer: Unknown currency 'XYZ'; the codes are EUR, GRD, ESP, FIM, FRF, IEP, ITL, LUF, "
+       "NLG, ATS, PTE, BEF, DEM, GBP, DKK, SEK, JPY, USD, CAD, CHF, AUD, NZD, HKD.\n"},
+      {{"--convert", "abc", "DEM"},
+       nullptr,
+       2,
+       "",
+       "tallimer: The amount 'abc' is not a number.\n"},
+      {{"--convert", "100", "DEM", "--frank"},
+       nullptr,
+       2,
+       "",
+       "tallimer: Unknown option 'frank'.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -102,6 +120,114 @@ TEST(ProgramTest, HelpNeedsNoDisplay) {
     EXPECT_NE(outcome.out.find("--directory <DIR>"), std::string::npos) << outcome.out;
     EXPECT_EQ(outcome.err, "");
   }
+}
+
+// --convert prints the report's 23 rows and ends, without a display and
+// without writing anything, from the rates and the CFP mode of its folder.
+TEST(ProgramTest, ConvertPrintsTheRowsOfTheReport) {
+  ScopedTempDir dir;
+  const std::string dem100 =
+      "                          51.13 EUR\n"
+      "                         17'422 GRD\n"
+      "8507 ESP\n"
+      "                         304.00 FIM\n"
+      "                         335.39 FRF\n"
+      "                          40.27 IEP\n"
+      "                         99'000 ITL\n"
+      "2063 LUF\n"
+      "                         112.67 NLG\n"
+      "                         703.55 ATS\n"
+      "                         10'250 PTE\n"
+      "2063 BEF\n"
+      "100 DEM\n"
+      "                          32.20 GBP\n"
+      "                         381.39 DKK\n"
+      "                         456.52 SEK\n"
+      "5525 JPY\n"
+      "                          48.32 USD\n"
+      "                          72.29 CAD\n"
+      "                          77.63 CHF\n"
+      "                          85.87 AUD\n"
+      "                         109.07 NZD\n"
+      "                         376.87 HKD\n";
+  // 1000 CFP francs are 8.38 euros.
+  const std::string frf1000Cfp =
+      "8.38 EUR\n"
+      "2855 GRD\n"
+      "1394 ESP\n"
+      "                          49.83 FIM\n"
+      "1000 FRF\n"
+      "6.60 IEP\n"
+      "                         16'226 ITL\n"
+      "338 LUF\n"
+      "                          18.47 NLG\n"
+      "                         115.31 ATS\n"
+      "1680 PTE\n"
+      "338 BEF\n"
+      "                          16.39 DEM\n"
+      "5.28 GBP\n"
+      "                          62.51 DKK\n"
+      "                          74.82 SEK\n"
+      "906 JPY\n"
+      "7.92 USD\n"
+      "                          11.85 CAD\n"
+      "                          12.72 CHF\n"
+      "                          14.07 AUD\n"
+      "                          17.88 NZD\n"
+      "                          61.77 HKD\n";
+  std::filesystem::create_directory("cfp");
+  WriteBytes("cfp/Euro.cfg", "FrancCFP=Y\r\r\n");
+  struct Case {
+    QStringList arguments;
+    std::string out;
+  } cases[] = {
+      {{"--convert", "100", "DEM"}, dem100},
+      {{"--directory", "cfp", "--convert", "1000", "FRF"}, frf1000Cfp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Outcome outcome = RunProgram(c.arguments, WithoutDisplay(dir.Path()));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, "");
+  }
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"cfp"}) << "nothing is written";
+  EXPECT_EQ(ScopedTempDir::NamesIn("cfp"), std::vector<std::string>{"Euro.cfg"});
+}
+
+// --update-rates fetches the rates of the folder's source, here a server on
+// 127.0.0.1, stores them and prints their date, without a display.
+TEST(ProgramTest, UpdateRatesFetchesStoresAndPrintsTheDate) {
+  ScopedTempDir dir;
+  const std::string rates = "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n";
+  HttpTestServer server(
+      {HttpTestServer::Reply(200, "OK", rates), HttpTestServer::Reply(404, "Not Found", "")});
+  WriteBytes("Euro.cfg",
+             "FileType=3\r\r\nInternetURL=" + server.Url("/tools/Tallimer/") + "\r\r\n");
+  QProcessEnvironment environment = WithoutDisplay(dir.Path());
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                           "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+
+  Outcome outcome = RunProgram({"--update-rates"}, environment);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "05/02/2001\n");
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234500;\r\r\n");
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].rfind("GET /tools/Tallimer/Euro.htm HTTP/1.1\r\n", 0), 0u);
+
+  // The next one fails: it says why, and the rates stay.
+  outcome = RunProgram({"--update-rates"}, environment);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "tallimer: Web connection to update currencies values failed (" +
+                             server.Url("/tools/Tallimer/Euro.htm") +
+                             ": the server answered with the status 404)\n");
+  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234500;\r\r\n");
+  std::vector<std::string> expected = {"Euro.cfg", "Euro.htm"};
+  EXPECT_EQ(dir.Names(), expected);
 }
 
 // A start with the rates on the shared file fetches them while the window

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "http_test_server.h"
+#include "scoped_temp_dir.h"
 #include "string_checks.h"
+#include "test_authority.h"
 
 namespace tallimer {
 namespace {
 
 using test::HttpTestServer;
+using test::TestAuthority;
+using test::TlsIdentity;
 using Answer = HttpTestServer::Answer;
 
 const char RATE_FILE[] = "currencyDate='05/02/2001';\r\ncurrencyUSD=0.945050;\r\n";
@@ -33,6 +37,19 @@ std::vector<std::string> LinesOf(const std::string& head) {
     lines.push_back(head.substr(start, end - start));
   }
   return lines;
+}
+
+// The request head is one GET of `path` with exactly the two headers and the Host.
+void ExpectTheGet(const std::string& head, const std::string& path, int nPort) {
+  EXPECT_TRUE(test::EndsWith(head, "\r\n\r\n")) << head;
+  std::vector<std::string> lines = LinesOf(head);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "GET " + path + " HTTP/1.1");
+  lines.erase(lines.begin());
+  std::sort(lines.begin(), lines.end());
+  const std::vector<std::string> expected = {
+      "Accept: text/*", "Host: 127.0.0.1:" + std::to_string(nPort), "User-Agent: CHttpPage"};
+  EXPECT_EQ(lines, expected);
 }
 
 // A port on 127.0.0.1 where nothing listens (any more).
@@ -61,17 +78,7 @@ TEST_F(HttpPageTest, SendsOneGetWithExactlyTheTwoHeadersAndTheHost) {
 
   const std::vector<std::string> requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);
-  const std::string& head = requests[0];
-  EXPECT_TRUE(test::EndsWith(head, "\r\n\r\n")) << head;
-  std::vector<std::string> lines = LinesOf(head);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "GET /euro/Euro.htm HTTP/1.1");
-  lines.erase(lines.begin());
-  std::sort(lines.begin(), lines.end());
-  const std::vector<std::string> expected = {"Accept: text/*",
-                                             "Host: 127.0.0.1:" + std::to_string(server.Port()),
-                                             "User-Agent: CHttpPage"};
-  EXPECT_EQ(lines, expected);
+  ExpectTheGet(requests[0], "/euro/Euro.htm", server.Port());
 }
 
 TEST_F(HttpPageTest, DeliversTheBodyOf200And302AppendedToTheText) {
@@ -149,12 +156,13 @@ TEST_F(HttpPageTest, RefusedConnectionIsAFailure) {
   EXPECT_EQ(text, PREVIOUS);
 }
 
-TEST_F(HttpPageTest, RefusesEveryUrlButPlainHttpWithoutConnecting) {
+TEST_F(HttpPageTest, RefusesEveryUrlButHttpAndHttpsWithoutConnecting) {
   HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)});
   const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
   const std::string urls[] = {
-      "https://" + hostPort + "/Euro.htm",
       "ftp://" + hostPort + "/Euro.htm",
+      "ftps://" + hostPort + "/Euro.htm",
+      "httpx://" + hostPort + "/Euro.htm",
       "file:///etc/passwd",
       "FILE:///etc/passwd",
       "gopher://" + hostPort + "/",
@@ -166,9 +174,14 @@ TEST_F(HttpPageTest, RefusesEveryUrlButPlainHttpWithoutConnecting) {
       "http:/" + hostPort + "/Euro.htm",
       "http:\\\\" + hostPort + "/Euro.htm",
       "http://\\" + hostPort + "/Euro.htm",
+      "https://",
+      "https:///Euro.htm",
+      "https:/" + hostPort + "/Euro.htm",
+      "https://\\" + hostPort + "/Euro.htm",
       "",
       "http://" + hostPort + "/Euro.htm\r\nX-Injected: 1",
       "http://" + hostPort + "/Euro.htm HTTP/1.0",
+      "https://" + hostPort + "/Euro.htm\r\nX-Injected: 1",
       std::string("http://") + hostPort + std::string("/Euro.htm\0.txt", 13),
   };
   for (const std::string& url : urls) {
@@ -183,6 +196,101 @@ TEST_F(HttpPageTest, RefusesEveryUrlButPlainHttpWithoutConnecting) {
   std::string text;
   EXPECT_EQ(QuickPage().GetPage("HTTP://" + hostPort + "/Euro.htm", text), 0);
   EXPECT_EQ(text, RATE_FILE);
+}
+
+// HTTPS against a server on 127.0.0.1 whose certificates come from an authority
+// made for the test: only a certificate that chains to the authority the client
+// trusts, names the host of the URL and is in its validity verifies. Whatever
+// does not verify ends before any request is sent.
+TEST_F(HttpPageTest, HttpsVerifiesTheCertificateAndTheHostName) {
+  test::ScopedTempDir dir;
+  const TestAuthority trusted("Tallimer test authority");
+  const TestAuthority other("Another test authority");
+  trusted.WriteCertificate("trusted.pem");
+  const std::string trustedFile = dir.Path() + "/trusted.pem";
+  const char LOCAL_HOST[] = "IP:127.0.0.1";
+  struct Case {
+    const char* name;
+    TlsIdentity identity;
+    std::string authorityFile;  // empty: the system's store
+    bool bVerifies;
+  } cases[] = {
+      {"issued by the trusted authority", trusted.Issue(LOCAL_HOST), trustedFile, true},
+      {"the system's store", trusted.Issue(LOCAL_HOST), "", false},
+      {"issued by another authority", other.Issue(LOCAL_HOST), trustedFile, false},
+      {"for another host name", trusted.Issue("DNS:rates.example"), trustedFile, false},
+      {"for another address", trusted.Issue("IP:127.0.0.2"), trustedFile, false},
+      {"expired", trusted.Issue(LOCAL_HOST, true), trustedFile, false},
+      {"self-signed", TestAuthority::SelfSigned(LOCAL_HOST), trustedFile, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)}, c.identity);
+    CHttpPage page = QuickPage();
+    page.m_strAuthorityFile = c.authorityFile;
+    std::string text = PREVIOUS;
+    const int code = page.GetPage(server.Url("/euro/Euro.htm"), text);
+    server.Stop();
+    EXPECT_EQ(server.Connections(), 1);
+    if (c.bVerifies) {
+      EXPECT_EQ(code, 0);
+      EXPECT_EQ(text, PREVIOUS + std::string(RATE_FILE));
+      const std::vector<std::string> requests = server.Requests();
+      ASSERT_EQ(requests.size(), 1u);
+      ExpectTheGet(requests[0], "/euro/Euro.htm", server.Port());
+    } else {
+      EXPECT_GT(code, 0);
+      EXPECT_EQ(text, PREVIOUS);
+      // Some checks end the handshake, the host name's comes right after it.
+      for (const std::string& head : server.Requests()) {
+        EXPECT_EQ(head, "") << "nothing is sent to a server that did not verify";
+      }
+    }
+  }
+
+  // The scheme is case-insensitive here too.
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)}, trusted.Issue(LOCAL_HOST));
+  CHttpPage page = QuickPage();
+  page.m_strAuthorityFile = trustedFile;
+  std::string text;
+  EXPECT_EQ(page.GetPage("HTTPS://127.0.0.1:" + std::to_string(server.Port()) + "/", text), 0);
+  EXPECT_EQ(text, RATE_FILE);
+}
+
+// An HTTPS server's error status and a plain HTTP server behind an https URL
+// are failures like any other.
+TEST_F(HttpPageTest, HttpsFailuresLeaveTheText) {
+  test::ScopedTempDir dir;
+  const TestAuthority authority("Tallimer test authority");
+  authority.WriteCertificate("trusted.pem");
+  CHttpPage page = QuickPage();
+  page.m_strAuthorityFile = dir.Path() + "/trusted.pem";
+
+  HttpTestServer secure({HttpTestServer::Reply(404, "Not Found", RATE_FILE)},
+                        authority.Issue("IP:127.0.0.1"));
+  std::string text = PREVIOUS;
+  EXPECT_EQ(page.GetPage(secure.Url("/Euro.htm"), text), 404);
+  EXPECT_EQ(text, PREVIOUS);
+
+  // It waits for the end of a request head that never comes, and the client for
+  // the server's greeting: the handshake's time-out ends it.
+  HttpTestServer plain({HttpTestServer::Reply(200, "OK", RATE_FILE)});
+  page.m_limits.nConnectTimeoutMs = 500;
+  EXPECT_GT(page.GetPage("https://127.0.0.1:" + std::to_string(plain.Port()) + "/Euro.htm", text),
+            0);
+  EXPECT_EQ(text, PREVIOUS);
+}
+
+TEST(PageResultTest, SaysWhatWentWrong) {
+  const std::pair<int, const char*> cases[] = {
+      {-1, "not an http or https URL"},
+      {404, "the server answered with the status 404"},
+      {301, "the server answered with the status 301"},
+  };
+  for (const auto& [code, text] : cases) EXPECT_EQ(DescribePageResult(code), text) << code;
+  // The transfer library's own words for its codes, one for each.
+  EXPECT_NE(DescribePageResult(7), DescribePageResult(60));
+  EXPECT_FALSE(DescribePageResult(60).empty());
 }
 
 TEST_F(HttpPageTest, RefusesABodyOverTheLimitWithoutReadingItWhole) {

@@ -18,6 +18,7 @@
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
+#include "test_authority.h"
 #include "win_types.h"
 
 namespace tallimer {
@@ -232,7 +233,8 @@ TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
     HttpTestServer server(c.script);
     UseWeb(RATE_INTRANET_URL, server.Url("/euro/"));
     store->answers = {IDYES};
-    store->UpdateRates();
+    EXPECT_FALSE(store->UpdateRates());
+    EXPECT_FALSE(store->m_strUpdateFailure.empty());
 
     ASSERT_EQ(store->boxes.size(), 2u);
     EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
@@ -275,17 +277,15 @@ TEST_F(RateUpdateTest, NoToTheQuestionSendsNothing) {
   ExpectNothingChanged();
 }
 
-TEST_F(RateUpdateTest, BaseUrlsOtherThanPlainHttpAreRefusedWithoutAccess) {
+TEST_F(RateUpdateTest, BaseUrlsOtherThanHttpAndHttpsAreRefusedWithoutAccess) {
   HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
   const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
   // A rate file that a file URL would reach.
   std::filesystem::create_directory("published");
   WriteBytes("published/Euro.htm", RATE_TEXT);
   const std::string bases[] = {
-      "https://" + hostPort + "/euro/",
-      "ftp://" + hostPort + "/euro/",
-      "file:///etc/passwd",
-      "file://" + m_dir.Path() + "/published/",
+      "ftp://" + hostPort + "/euro/", "ftps://" + hostPort + "/euro/",
+      "file:///etc/passwd",           "file://" + m_dir.Path() + "/published/",
       m_dir.Path() + "/published/",
   };
   for (const std::string& base : bases) {
@@ -302,6 +302,227 @@ TEST_F(RateUpdateTest, BaseUrlsOtherThanPlainHttpAreRefusedWithoutAccess) {
   }
   server.Stop();
   EXPECT_EQ(server.Connections(), 0);
+}
+
+// An https base URL is fetched like an http one when the server's certificate
+// verifies; one that does not verify fails like an unreachable server.
+TEST_F(RateUpdateTest, HttpsSourceNeedsACertificateThatVerifies) {
+  const test::TestAuthority trusted("Tallimer test authority");
+  const test::TestAuthority other("Another test authority");
+  std::filesystem::create_directory("trust");
+  trusted.WriteCertificate("trust/authority.pem");
+  struct Case {
+    const char* name;
+    const test::TestAuthority& issuer;
+    bool bVerifies;
+  } cases[] = {
+      {"trusted authority", trusted, true},
+      {"authority the client does not trust", other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    store->m_strHttpAuthorityFile = m_dir.Path() + "/trust/authority.pem";
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)},
+                          c.issuer.Issue("IP:127.0.0.1"));
+    UseWeb(RATE_INTERNET_URL, server.Url("/tools/Tallimer/"));
+    store->answers = {IDYES};
+    store->UpdateRates();
+    EXPECT_EQ(server.Connections(), 1);
+    if (c.bVerifies) {
+      ASSERT_EQ(store->boxes.size(), 1u);
+      EXPECT_EQ(store->boxes[0].text, QUESTION + server.Url("/tools/Tallimer/Euro.htm"));
+      EXPECT_EQ(ReadText("Euro.htm"), RATE_TEXT);
+      EXPECT_EQ(store->rateDateField, "05/02/2001");
+      ExpectRatesApplied();
+    } else {
+      ASSERT_EQ(store->boxes.size(), 2u);
+      EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+      EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
+      EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
+      ExpectNothingChanged();
+    }
+  }
+}
+
+// ------------------------------------------- the European Central Bank's rates
+
+// The fixture in the bank's form, and the rates it gives the ten floating rows.
+std::string ReferenceFixture() { return ReadBytes(test::DataPath("eurofxref-daily.xml")); }
+const std::pair<int, double> REFERENCE_RATES[] = {
+    {GBP, 0.84085}, {DKK, 7.4593}, {SEK, 11.052}, {JPY, 161.69}, {USD, 1.0882},
+    {CAD, 1.5648},  {CHF, 0.9594}, {AUD, 1.7262}, {NZD, 1.8979}, {HKD, 8.4548}};
+
+// The local rate file after an update from the fixture: the converter's own
+// format, dated as the document, the fixed rates as they are.
+const std::vector<std::string> REFERENCE_FILE = {
+    "currencyDate='14/03/2025';", "currencyGRD=340.750000;", "currencyESP=166.386000;",
+    "currencyFIM=5.945730;",      "currencyFRF=6.559570;",   "currencyIEP=0.787564;",
+    "currencyITL=1936.270000;",   "currencyLUF=40.339900;",  "currencyNLG=2.203710;",
+    "currencyATS=13.760300;",     "currencyPTE=200.482000;", "currencyBEF=40.339900;",
+    "currencyDEM=1.955830;",      "currencyGBP=0.840850;",   "currencyDKK=7.459300;",
+    "currencySEK=11.052000;",     "currencyJPY=161.690000;", "currencyUSD=1.088200;",
+    "currencyCAD=1.564800;",      "currencyCHF=0.959400;",   "currencyAUD=1.726200;",
+    "currencyNZD=1.897900;",      "currencyHKD=8.454800;"};
+
+// A document of the form of one day with these Cube elements.
+std::string ReferenceDocument(const std::string& cubes) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.example/xml/2002-08-01\" "
+         "xmlns=\"http://www.ecb.example/vocabulary/2002-08-01/eurofxref\">\n"
+         "<Cube>\n<Cube time='2025-03-14'>\n" +
+         cubes + "</Cube>\n</Cube>\n</gesmes:Envelope>\n";
+}
+
+TEST_F(RateUpdateTest, ReferenceRatesSetTheFloatingRowsAndAreKeptAsARateFile) {
+  HttpTestServer server(
+      {HttpTestServer::Reply(200, "OK", ReferenceFixture(), "Content-Type: text/xml\r\n")});
+  UseWeb(RATE_INTERNET_URL, server.Url("/stats/eurofxref/eurofxref-daily.xml"));
+  store->answers = {IDYES};
+  EXPECT_TRUE(store->UpdateRates());
+
+  // The base names the document: it is fetched as it stands.
+  ASSERT_EQ(store->boxes.size(), 1u);
+  EXPECT_EQ(store->boxes[0].text, QUESTION + server.Url("/stats/eurofxref/eurofxref-daily.xml"));
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].rfind("GET /stats/eurofxref/eurofxref-daily.xml HTTP/1.1\r\n", 0),
+            0u);
+
+  std::vector<double> expected = m_ratesBefore;
+  for (const auto& [row, rate] : REFERENCE_RATES) expected[static_cast<size_t>(row)] = rate;
+  EXPECT_EQ(RatesOf(store->m_currencies), expected);
+  EXPECT_EQ(store->rateDateField, "14/03/2025");
+  EXPECT_EQ(store->fields, m_fieldsBefore);
+  EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
+  EXPECT_EQ(store->m_strUrl, "");
+  EXPECT_EQ(ReadBytes("Euro.htm"), test::OnDisk(REFERENCE_FILE));
+
+  // The next start reads the same rates and date back; the fixed rates are the law's.
+  Store restarted;
+  restarted.BuildCurrencyTable();
+  restarted.LoadRates();
+  EXPECT_EQ(RatesOf(restarted.m_currencies), expected);
+  EXPECT_EQ(restarted.m_strRateDate, "14/03/2025");
+  for (int k = EUR; k <= DEM; ++k) {
+    EXPECT_EQ(restarted.m_currencies[static_cast<size_t>(k)].m_dRate,
+              m_ratesBefore[static_cast<size_t>(k)])
+        << k;
+  }
+}
+
+// Of a document's rates only those of the floating rows apply, and only those
+// that are finite numbers above 0: the euro and the euro-zone rows keep their
+// fixed rates, listed or not, and every other row keeps the rate it has, in the
+// window and in the file.
+TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
+  struct Case {
+    const char* name;
+    std::string cubes;
+    std::vector<std::pair<int, double>> changed;
+    std::vector<const char*> fileLines;
+  } cases[] = {
+      {"fixed rows listed",
+       "<Cube currency='EUR' rate='2'/>\n<Cube currency='DEM' rate='3.5'/>\n"
+       "<Cube currency='FRF' rate='7'/>\n<Cube currency='USD' rate='1.25'/>\n",
+       {{USD, 1.25}},
+       {"currencyDEM=1.955830;\r\n", "currencyFRF=6.559570;\r\n", "currencyUSD=1.250000;\r\n",
+        "currencyGBP=0.629750;\r\n"}},
+      {"rates of 0, -1 and abc",
+       "<Cube currency='USD' rate='0'/>\n<Cube currency='JPY' rate='-1'/>\n"
+       "<Cube currency='GBP' rate='abc'/>\n<Cube currency='CHF' rate='0.9594'/>\n"
+       "<Cube currency='HKD' rate='8.4548'/>\n",
+       {{CHF, 0.9594}, {HKD, 8.4548}},
+       {"currencyUSD=0.945050;\r\n", "currencyJPY=108.057050;\r\n", "currencyGBP=0.629750;\r\n",
+        "currencyCHF=0.959400;\r\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", ReferenceDocument(c.cubes))});
+    UseWeb(RATE_INTRANET_URL, server.Url("/euro/rates.xml"));
+    store->answers = {IDYES};
+    EXPECT_TRUE(store->UpdateRates());
+
+    ASSERT_EQ(store->boxes.size(), 1u);
+    std::vector<double> expected = m_ratesBefore;
+    for (const auto& [row, rate] : c.changed) expected[static_cast<size_t>(row)] = rate;
+    EXPECT_EQ(RatesOf(store->m_currencies), expected);
+    EXPECT_EQ(store->rateDateField, "14/03/2025");
+    EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
+    const std::string file = ReadText("Euro.htm");
+    for (const char* line : c.fileLines) {
+      EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+    }
+    EXPECT_EQ(file.find("currencyEUR"), std::string::npos);
+  }
+}
+
+// A document that does not parse, or gives none of the floating rows a rate,
+// changes nothing at all: no rate, no date, no file.
+TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
+  const std::string fixture = ReferenceFixture();
+  const std::pair<const char*, std::string> cases[] = {
+      {"truncated before the first rate", fixture.substr(0, fixture.find("<Cube currency"))},
+      {"truncated in the middle", fixture.substr(0, fixture.size() / 2)},
+      {"truncated before its last line", fixture.substr(0, fixture.rfind("</gesmes"))},
+      {"malformed", ReferenceDocument("<Cube currency='USD' rate='1.25'>\n")},
+      {"no Cube of ours", ReferenceDocument("<Cube currency='BGN' rate='1.9558'/>\n"
+                                            "<Cube currency='ZAR' rate='19.8807'/>\n")},
+      {"no Cube at all", "<?xml version=\"1.0\"?>\n<Envelope><subject/></Envelope>\n"},
+      {"only bad rates of ours", ReferenceDocument("<Cube currency='USD' rate='0'/>\n")},
+  };
+  for (const auto& [name, document] : cases) {
+    SCOPED_TRACE(name);
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", document)});
+    UseWeb(RATE_INTERNET_URL, server.Url("/eurofxref-daily.xml"));
+    store->answers = {IDYES};
+    EXPECT_FALSE(store->UpdateRates());
+
+    ASSERT_EQ(store->boxes.size(), 2u);
+    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
+    EXPECT_FALSE(store->m_strUpdateFailure.empty());
+    EXPECT_EQ(server.Connections(), 1);
+    ExpectNothingChanged();
+  }
+}
+
+TEST_F(RateUpdateTest, ABaseNamingADocumentIsFetchedAsItStands) {
+  struct Case {
+    const char* basePath;
+    const char* requestLine;
+  } cases[] = {
+      {"/stats/eurofxref/eurofxref-daily.xml", "GET /stats/eurofxref/eurofxref-daily.xml HTTP/1.1"},
+      {"/rates/Euro.htm", "GET /rates/Euro.htm HTTP/1.1"},
+      {"/daily.xml?day=today", "GET /daily.xml?day=today HTTP/1.1"},
+      // The last segment names no document: the file's name follows, as always.
+      {"/v1.2/", "GET /v1.2/Euro.htm HTTP/1.1"},
+      {"/rates", "GET /ratesEuro.htm HTTP/1.1"},
+      {"/rates/?v=1.2", "GET /rates/?v=1.2Euro.htm HTTP/1.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basePath);
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+    UseWeb(RATE_INTERNET_URL, server.Url(c.basePath));
+    store->answers = {IDYES};
+    store->UpdateRates();
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].substr(0, requests[0].find("\r\n")), c.requestLine);
+    ExpectRatesApplied();
+  }
+
+  // A server named without a path: its dotted name is no document. The question
+  // shows what would be fetched; No fetches nothing.
+  Reset();
+  UseWeb(RATE_INTERNET_URL, "http://rates.intranet.example");
+  store->answers = {IDNO};
+  store->UpdateRates();
+  ASSERT_EQ(store->boxes.size(), 1u);
+  EXPECT_EQ(store->boxes[0].text, QUESTION + std::string("http://rates.intranet.exampleEuro.htm"));
 }
 
 // ---------------------------------------------------------------- shared file

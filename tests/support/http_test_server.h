@@ -2,7 +2,9 @@
 // connection at a time from a script of answers (one answer per connection, in
 // order), and records the raw request head of every connection it accepted. It
 // never connects anywhere itself. Every wait is bounded: the destructor stops it
-// within a fraction of a second whatever the client does.
+// within a fraction of a second whatever the client does. Given a certificate, it
+// speaks HTTPS instead; a client that refuses the certificate sends no request
+// (the connection ends in the handshake, or right after it with an empty head).
 #pragma once
 
 #include <atomic>
@@ -14,6 +16,11 @@
 
 #include "http_page.h"
 #include "scoped_environment.h"
+#include "test_authority.h"
+
+// OpenSSL's context and connection types, without its headers.
+struct ssl_ctx_st;
+struct ssl_st;
 
 namespace tallimer::test {
 
@@ -57,6 +64,8 @@ class HttpTestServer {
   static Answer Huge(std::size_t nBytes, bool bAnnounceLength);
 
   explicit HttpTestServer(std::vector<Answer> script);
+  // An HTTPS server with this certificate and key.
+  HttpTestServer(std::vector<Answer> script, const TlsIdentity& identity);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
@@ -65,7 +74,7 @@ class HttpTestServer {
   void Stop();
 
   int Port() const { return m_nPort; }
-  // "http://127.0.0.1:<port>" followed by `path`.
+  // "http://127.0.0.1:<port>" (https for an HTTPS server) followed by `path`.
   std::string Url(const std::string& path = "/") const;
 
   // The raw request heads received so far, up to and including the blank line.
@@ -75,13 +84,27 @@ class HttpTestServer {
   std::size_t BytesSent() const { return m_nBytesSent.load(); }
 
  private:
+  // One accepted connection; `ssl` only for HTTPS.
+  struct Connection {
+    int fd;
+    ssl_st* ssl;
+  };
+
+  void Listen();
   void Run();
-  void Serve(int fd, const Answer* pAnswer);
-  std::string ReadRequestHead(int fd);
-  bool SendAll(int fd, const char* data, std::size_t n);
+  void Serve(Connection& connection, const Answer* pAnswer);
+  bool Handshake(Connection& connection);
+  std::string ReadRequestHead(Connection& connection);
+  // What has arrived, waiting for it: > 0 bytes, 0 at the end, < 0 on a failure
+  // or a stop.
+  long Receive(Connection& connection, char* buffer, std::size_t n);
+  bool SendAll(Connection& connection, const char* data, std::size_t n);
   bool WaitFor(int fd, short events);
+  // Waits for what OpenSSL's last call on the connection asked for.
+  bool WaitForTls(Connection& connection, int nResult);
 
   std::vector<Answer> m_script;
+  ssl_ctx_st* m_tls = nullptr;
   int m_listenFd = -1;
   int m_nPort = 0;
   std::atomic<bool> m_bStop{false};

@@ -1,0 +1,24 @@
+// The converter's commands for a terminal: the converter's state and files as the
+// window has them, without a window, a display or a question to anyone. Each
+// returns the program's exit status and fills what goes to stdout and to stderr.
+#pragma once
+
+#include <string>
+
+namespace tallimer {
+
+struct CommandLine;
+
+// --convert AMOUNT ISO [--unrounded], in the current folder: the 23 row lines of
+// the report, AMOUNT typed into the row of ISO (cleaned as a field cleans it)
+// with the rates and the CFP mode of Euro.htm and Euro.cfg. Status 2, with one
+// line on stderr, for an unknown currency or an amount that is no number or is
+// over the amount limit (there is no one to ask).
+int RunConvert(const CommandLine& line, std::string& out, std::string& err);
+
+// --update-rates, in the current folder: the rate update of Euro.cfg's source, as
+// the window runs it once the user has said Yes. Status 0 with the date of the
+// rates on stdout, or 1 with the reason on stderr, nothing stored.
+int RunUpdateRates(std::string& out, std::string& err);
+
+}  // namespace tallimer

@@ -1,0 +1,184 @@
+// The reader of the European Central Bank's daily reference rates: which texts
+// it takes, and what it reads from them.
+#include "reference_rates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scoped_temp_dir.h"
+
+namespace tallimer {
+namespace {
+
+using Rates = std::vector<std::pair<std::string, double>>;
+
+std::string Fixture() { return test::ReadBytes(test::DataPath("eurofxref-daily.xml")); }
+
+// A document of the form with the dated groups given, each of them Cube
+// elements as written.
+std::string Document(const std::vector<std::pair<std::string, std::string>>& groups) {
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.example/xml/2002-08-01\" "
+      "xmlns=\"http://www.ecb.example/vocabulary/2002-08-01/eurofxref\">\n"
+      "<gesmes:subject>Reference rates</gesmes:subject>\n<Cube>\n";
+  for (const auto& [time, cubes] : groups) {
+    text += "<Cube time='" + time + "'>\n" + cubes + "</Cube>\n";
+  }
+  return text + "</Cube>\n</gesmes:Envelope>\n";
+}
+
+TEST(ReferenceRatesTest, DocumentsAreToldFromRateFilesByTheirContent) {
+  const std::pair<std::string, bool> cases[] = {
+      {Fixture(), true},
+      {Document({{"2025-03-14", "<Cube currency='USD' rate='1.08'/>"}}), true},
+      // Without its declaration, by its Cube elements, prefixed or not.
+      {"<Envelope><Cube><Cube time='2025-03-14'><Cube currency='USD' rate='1.08'/>", true},
+      {"<e:Envelope xmlns:e='urn:x'><e:Cube time='2025-03-14'>", true},
+      {"<Cube>", true},
+      {"<Cube", true},
+      // Truncated anywhere after its declaration.
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gesmes:Envelope", true},
+      {"<?xml version=", true},
+      {"\xEF\xBB\xBF  \n<?xml version=\"1.0\"?><Envelope/>", true},
+      // The converter's own rate files, also inside pages and XML.
+      {"currencyDate='05/02/2001';\r\ncurrencyUSD=1.050000;\r\n", false},
+      {"<HTML><BODY>currencyUSD=1.05;</BODY></HTML>", false},
+      {"<?xml version=\"1.0\"?><html><p>currencyDate='05/02/2001';</p></html>", false},
+      {"<?xml version=\"1.0\"?><Cube currency='USD' rate='1.08'/>currencyUSD=1.05;", false},
+      // Neither: kept as pages are kept today.
+      {"<HTML><BODY>Closed for maintenance</BODY></HTML>\n", false},
+      {"<Cubes><Cubed/></Cubes>", false},
+      {"<?xmlversion?>", false},
+      {"", false},
+  };
+  for (const auto& [text, bDocument] : cases) {
+    EXPECT_EQ(IsReferenceRateDocument(text), bDocument) << text;
+  }
+}
+
+TEST(ReferenceRatesTest, TheFixtureGivesItsDateAndEveryRateInItsOrder) {
+  ReferenceRates rates;
+  std::string why;
+  ASSERT_TRUE(ReadReferenceRates(Fixture(), rates, why)) << why;
+  EXPECT_EQ(rates.strDate, "14/03/2025");
+  const Rates expected = {{"USD", 1.0882}, {"JPY", 161.69},  {"BGN", 1.9558}, {"CZK", 25.003},
+                          {"DKK", 7.4593}, {"GBP", 0.84085}, {"HUF", 399.70}, {"PLN", 4.19},
+                          {"SEK", 11.052}, {"CHF", 0.9594},  {"NOK", 11.548}, {"AUD", 1.7262},
+                          {"CAD", 1.5648}, {"HKD", 8.4548},  {"NZD", 1.8979}, {"ZAR", 19.8807}};
+  EXPECT_EQ(rates.rates, expected);
+}
+
+// A text that is not a whole, well-formed document states nothing: it is refused
+// as a whole, and what it was to fill stays as it was.
+TEST(ReferenceRatesTest, WhatDoesNotParseGivesNothing) {
+  const std::string fixture = Fixture();
+  const std::string lastRate = "<Cube currency='ZAR' rate='19.8807'/>";
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"cut in the declaration", fixture.substr(0, 20)},
+      {"cut before the first Cube", fixture.substr(0, fixture.find("<Cube>"))},
+      {"cut inside an attribute", fixture.substr(0, fixture.find("rate='161.69'") + 8)},
+      {"cut after the last rate", fixture.substr(0, fixture.find(lastRate) + lastRate.size())},
+      {"cut before the end of the envelope", fixture.substr(0, fixture.rfind("</gesmes"))},
+      {"a tag left open", Document({{"2025-03-14", "<Cube currency='USD' rate='1.08'>"}})},
+      {"tags that do not match",
+       Document({{"2025-03-14", "<Cube currency='USD' rate='1.08'/></X>"}})},
+      {"an unquoted attribute", Document({{"2025-03-14", "<Cube currency=USD rate='1.08'/>"}})},
+      {"text after the document", fixture + "<Cube time='2025-03-15'/>"},
+      {"an undeclared entity", Document({{"2025-03-14", "<Cube currency='&usd;' rate='1.08'/>"}})},
+      {"a document type with entities",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE Cube [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+       "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<Cube time='2025-03-14'><Cube currency='USD' "
+       "rate='&b;'/></Cube>"},
+      {"nothing but the declaration", "<?xml version=\"1.0\"?>"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    ReferenceRates rates;
+    rates.strDate = "before";
+    rates.rates = {{"USD", 2.0}};
+    std::string why;
+    EXPECT_FALSE(ReadReferenceRates(text, rates, why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(rates.strDate, "before");
+    EXPECT_EQ(rates.rates, (Rates{{"USD", 2.0}}));
+  }
+}
+
+TEST(ReferenceRatesTest, OnlyAValidDateGivesRates) {
+  const std::string usd = "<Cube currency='USD' rate='1.08'/>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"no time", Document({}) + ""},
+      {"time of another form", Document({{"14/03/2025", usd}})},
+      {"no such day", Document({{"2025-02-29", usd}})},
+      {"no such month", Document({{"2025-13-01", usd}})},
+      {"day 0", Document({{"2025-03-00", usd}})},
+      {"letters", Document({{"2025-O3-14", usd}})},
+      {"time with a blank", Document({{" 2025-03-14", usd}})},
+      {"rates outside a dated Cube",
+       "<?xml version=\"1.0\"?><Envelope><Cube>" + usd + "</Cube></Envelope>"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    ReferenceRates rates;
+    std::string why;
+    EXPECT_FALSE(ReadReferenceRates(text, rates, why));
+    EXPECT_EQ(why, "the document holds no rates of a valid date");
+  }
+
+  // A day that exists in a leap year only.
+  ReferenceRates rates;
+  std::string why;
+  ASSERT_TRUE(ReadReferenceRates(Document({{"2024-02-29", usd}}), rates, why)) << why;
+  EXPECT_EQ(rates.strDate, "29/02/2024");
+  EXPECT_EQ(rates.rates, (Rates{{"USD", 1.08}}));
+}
+
+// A document of several days (the bank's history files) gives the latest.
+TEST(ReferenceRatesTest, OfSeveralDatesTheLatestCounts) {
+  const std::string text = Document({{"2025-03-13", "<Cube currency='USD' rate='1.01'/>"},
+                                     {"2025-03-14", "<Cube currency='USD' rate='1.02'/>"},
+                                     {"2025-02-30", "<Cube currency='USD' rate='1.03'/>"},
+                                     {"2025-03-12", "<Cube currency='USD' rate='1.04'/>"}});
+  ReferenceRates rates;
+  std::string why;
+  ASSERT_TRUE(ReadReferenceRates(text, rates, why)) << why;
+  EXPECT_EQ(rates.strDate, "14/03/2025");
+  EXPECT_EQ(rates.rates, (Rates{{"USD", 1.02}}));
+}
+
+TEST(ReferenceRatesTest, RatesThatAreNoFiniteNumberAboveZeroAreLeftOut) {
+  const std::pair<const char*, bool> values[] = {
+      {"1.0882", true}, {" 1.0882 ", true}, {"1e2", true},   {"0", false},     {"-1", false},
+      {"abc", false},   {"", false},        {"1.2x", false}, {"1,2", false},   {"inf", false},
+      {"nan", false},   {"1e999", false},   {"+1.5", true},  {"0x1p3", false}, {"0.0", false},
+      {"-0", false},    {"+-1", false},     {"++1", false},
+  };
+  for (const auto& [value, bTaken] : values) {
+    SCOPED_TRACE(value);
+    const std::string cubes = std::string("<Cube currency='USD' rate='") + value +
+                              "'/>\n<Cube currency='JPY' rate='161.69'/>\n";
+    ReferenceRates rates;
+    std::string why;
+    ASSERT_TRUE(ReadReferenceRates(Document({{"2025-03-14", cubes}}), rates, why)) << why;
+    Rates expected = {{"JPY", 161.69}};
+    if (bTaken) expected.insert(expected.begin(), {"USD", std::stod(value)});
+    EXPECT_EQ(rates.rates, expected);
+  }
+}
+
+TEST(ReferenceRatesTest, OfACurrencyListedTwiceTheFirstUsableRateCounts) {
+  const std::string cubes =
+      "<Cube currency='USD' rate='abc'/><Cube currency='USD' rate='1.5'/>"
+      "<Cube currency='USD' rate='1.6'/><Cube currency='GBP'/><Cube rate='3'/>";
+  ReferenceRates rates;
+  std::string why;
+  ASSERT_TRUE(ReadReferenceRates(Document({{"2025-03-14", cubes}}), rates, why)) << why;
+  EXPECT_EQ(rates.rates, (Rates{{"USD", 1.5}}));
+}
+
+}  // namespace
+}  // namespace tallimer
