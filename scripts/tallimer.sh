@@ -19,7 +19,7 @@ packages=(
   ca-certificates libexpat1-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation locales
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick libxcb1-dev libxcb-damage0-dev
   xdg-utils
   desktop-file-utils appstream man-db dpkg-dev clang-format
 )
