@@ -134,6 +134,88 @@ void BM_LoadConfig(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadConfig)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// Euro.cfg (range 0) or Euro.htm (range 1) of `megabytes` MB: filler lines, then
+// every key its reader looks up, as the converter writes them. Each lookup has to
+// pass over the whole filler.
+std::string KeysAtTheEnd(int kind, int megabytes) {
+  const std::string path = Folder() + "/keys-at-the-end-" + std::to_string(kind) + "-" +
+                           std::to_string(megabytes) + (kind == 0 ? ".cfg" : ".htm");
+  if (!std::filesystem::exists(path)) {
+    NullWindow window;
+    CConverterStore store(&window);
+    store.BuildCurrencyTable();
+    store.m_currencies[20].m_bHidden = true;
+    store.m_settings.m_strConfigFile = path + ".keys";
+    store.m_settings.m_strRateFile = path + ".keys";
+    if (kind == 0) {
+      store.SaveConfig();
+    } else {
+      store.WriteRateFile("05/02/2001");
+    }
+    std::ofstream out(path, std::ios::binary);
+    const std::string line = "filler line without any key of the converter, padded\r\r\n";
+    for (size_t written = 0; written < static_cast<size_t>(megabytes) << 20;
+         written += line.size()) {
+      out << line;
+    }
+    out << std::ifstream(path + ".keys", std::ios::binary).rdbuf();
+  }
+  return path;
+}
+
+// The one read of the file that LoadConfig and LoadRates make, for comparison:
+// a reader that looks at the text once more than this costs about twice as much.
+void BM_ReadFileWithKeysAtTheEnd(benchmark::State& state) {
+  const std::string path =
+      KeysAtTheEnd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    CTextFile file;
+    file.ReadFile(path);
+    benchmark::DoNotOptimize(file.m_strText.data());
+  }
+  state.SetBytesProcessed(state.iterations() * (state.range(1) << 20));
+}
+BENCHMARK(BM_ReadFileWithKeysAtTheEnd)
+    ->ArgNames({"rates", "MB"})
+    ->ArgsProduct({{0, 1}, {1, 10}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LoadConfigWithKeysAtTheEnd(benchmark::State& state) {
+  const std::string path = KeysAtTheEnd(0, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    NullWindow window;
+    CConverterStore store(&window);
+    store.m_settings.m_strConfigFile = path;
+    store.LoadConfig();
+    if (!store.m_currencies[20].m_bHidden) state.SkipWithError("the keys were not read");
+  }
+  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(BM_LoadConfigWithKeysAtTheEnd)
+    ->ArgName("MB")
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LoadRatesWithKeysAtTheEnd(benchmark::State& state) {
+  const std::string path = KeysAtTheEnd(1, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    NullWindow window;
+    CConverterStore store(&window);
+    store.BuildCurrencyTable();
+    store.m_strRateDate = "04/01/2001";
+    store.m_settings.m_strRateFile = path;
+    store.LoadRates();
+    if (store.m_strRateDate != "05/02/2001") state.SkipWithError("the keys were not read");
+  }
+  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(BM_LoadRatesWithKeysAtTheEnd)
+    ->ArgName("MB")
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ApplyRateText(benchmark::State& state) {
   CTextFile file;
   file.ReadFile(BigFile(50));

@@ -2,6 +2,8 @@
 // its locations, web country, hidden rows and the CFP mode.
 #include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "converter_store.h"
 #include "cstring_util.h"
@@ -27,6 +29,16 @@ void SetIfNotEmpty(std::string& member, const std::string& value) {
   if (!value.empty()) member = value;
 }
 
+std::string HideKey(int n) { return Format("Hide_%d", n); }
+
+// Every key LoadConfig looks up.
+std::vector<std::string> ConfigKeys() {
+  std::vector<std::string> keys = {"BGCOLOR",     "IndStart",   "FileType",   "IntranetURL",
+                                   "InternetURL", "SharedFile", "WebCountry", "FrancCFP"};
+  for (int n = FIRST_HIDE_INDEX; n <= LAST_HIDE_INDEX; ++n) keys.push_back(HideKey(n));
+  return keys;
+}
+
 }  // namespace
 
 void CConverterStore::LoadConfig() {
@@ -34,27 +46,29 @@ void CConverterStore::LoadConfig() {
   file.ReadFile(m_settings.m_strConfigFile);
   if (file.m_strText.empty()) return;
   file.m_strSeparator = "=";
+  // One pass over the text for all the keys, however big the file.
+  const CRecordIndex records(file, ConfigKeys());
+  const auto value = [&records](const std::string& key) { return records.FindValue(key); };
 
-  m_nBackColor = ToInt(FindValue(file, "BGCOLOR").substr(0, 1));
-  m_nIndStart = ToInt(FindValue(file, "IndStart"));
+  m_nBackColor = ToInt(value("BGCOLOR").substr(0, 1));
+  m_nIndStart = ToInt(value("IndStart"));
   if (m_nIndStart > 13) m_nIndStart = 0;
   if (m_nBackColor < 1 || m_nBackColor > 3) m_nBackColor = 1;
   for (int n = FIRST_HIDE_INDEX; n <= LAST_HIDE_INDEX; ++n) {
-    m_currencies[static_cast<size_t>(n)].m_bHidden =
-        ToInt(FindValue(file, Format("Hide_%d", n))) == 1;
+    m_currencies[static_cast<size_t>(n)].m_bHidden = ToInt(value(HideKey(n))) == 1;
   }
   Window().ApplyBackColor();
 
-  const int fileType = ToInt(FindValue(file, "FileType"));
+  const int fileType = ToInt(value("FileType"));
   if (fileType > 0) m_settings.m_nFileType = fileType;
   if (m_settings.m_nFileType > RATE_INTERNET_URL) m_settings.m_nFileType = RATE_SHARED_FILE;
   // The location keys are crossed, as the files of every earlier version have them.
-  SetIfNotEmpty(m_settings.m_strSharedFile, FindValue(file, "IntranetURL"));
-  SetIfNotEmpty(m_settings.m_strInternetUrl, FindValue(file, "InternetURL"));
-  SetIfNotEmpty(m_settings.m_strIntranetUrl, FindValue(file, "SharedFile"));
-  SetIfNotEmpty(m_settings.m_strWebCountry, FindValue(file, "WebCountry"));
+  SetIfNotEmpty(m_settings.m_strSharedFile, value("IntranetURL"));
+  SetIfNotEmpty(m_settings.m_strInternetUrl, value("InternetURL"));
+  SetIfNotEmpty(m_settings.m_strIntranetUrl, value("SharedFile"));
+  SetIfNotEmpty(m_settings.m_strWebCountry, value("WebCountry"));
   // The file only ever turns the CFP mode on.
-  if (FindValue(file, "FrancCFP") == "Y") g_bFrancCFP = true;
+  if (value("FrancCFP") == "Y") g_bFrancCFP = true;
 }
 
 void CConverterStore::SaveConfig() {

@@ -2,6 +2,8 @@
 // start-up, and scanned for its keys anywhere in a fetched text.
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "converter_store.h"
 #include "cstring_util.h"
@@ -77,21 +79,30 @@ void CConverterStore::LoadRates() {
   file.ReadFile(m_settings.m_strRateFile);
   if (file.m_strText.empty()) return;
   file.m_strSeparator = "=";
+  // One pass over the text for the date and every rate, however big the file.
+  // The euro-zone rates are fixed by law. The local file may be a downloaded one
+  // (the rate update keeps what it fetched), which must not change them; a file
+  // of SaveRates holds the same values.
+  const auto takesRate = [this](int i) {
+    return i != m_nEuroIndex && !m_currencies[static_cast<size_t>(i)].m_bFixedRate;
+  };
+  std::vector<std::string> keys = {"currencyDate"};
+  for (int i = 0; i < EURO_CURRENCIES; ++i) {
+    if (takesRate(i)) keys.push_back("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
+  }
+  const CRecordIndex records(file, keys);
 
   // The value of a file of SaveRates is 'dd/mm/yyyy'; the date is cut by position.
-  const std::string value = FindValue(file, "currencyDate");
+  const std::string value = records.FindValue("currencyDate");
   const std::string date = Part(value, 1, 2) + "/" + Part(value, 4, 2) + "/" + Part(value, 7, 4);
   // A file older than the rates shown, or without a date, is not used at all.
   if (DateNumber(m_strRateDate) > DateNumber(date)) return;
   m_strRateDate = date;
 
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
+    if (!takesRate(i)) continue;
     CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-    // The euro-zone rates are fixed by law. The local file may be a downloaded
-    // one (the rate update keeps what it fetched), which must not change them;
-    // a file of SaveRates holds the same values.
-    if (i == m_nEuroIndex || row.m_bFixedRate) continue;
-    const std::string rate = FindValue(file, "currency" + row.m_strIso);
+    const std::string rate = records.FindValue("currency" + row.m_strIso);
     if (!rate.empty()) TakeRate(row, rate);
   }
 }

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "atomic_file.h"
 
@@ -25,46 +26,33 @@ bool IsUsablePath(const std::string& path) {
   return !path.empty() && path.find('\0') == std::string::npos;
 }
 
-// Appends one block as read from disk, CR LF becoming LF. `pendingCr` carries a CR
-// that ended the previous block. Returns false at the end-of-text byte.
-bool AppendTranslated(const char* data, size_t size, bool& pendingCr, std::string& text) {
-  const auto* endOfText = static_cast<const char*>(std::memchr(data, END_OF_TEXT, size));
-  const char* end = endOfText != nullptr ? endOfText : data + size;
-  const char* at = data;
-  if (pendingCr) {
-    pendingCr = false;
-    if (at < end && *at == '\n') {
-      text.push_back('\n');
-      ++at;
-    } else {
-      text.push_back('\r');
-    }
-  }
-  while (at < end) {
-    const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(end - at)));
-    if (cr == nullptr) {
-      text.append(at, end);
+// Turns every CR LF of text[from, to) into LF, in place, and returns where the
+// translated text ends. Unless the text ends at `to` (`bFinal`), a CR there
+// waits for the next byte: it is kept at the returned end and `pendingCr` set.
+size_t TranslateInPlace(char* text, size_t from, size_t to, bool bFinal, bool& pendingCr) {
+  pendingCr = false;
+  size_t out = from;
+  size_t in = from;
+  while (in < to) {
+    const auto* cr = static_cast<const char*>(std::memchr(text + in, '\r', to - in));
+    const size_t stop = cr != nullptr ? static_cast<size_t>(cr - text) : to;
+    if (out != in) std::memmove(text + out, text + in, stop - in);
+    out += stop - in;
+    if (cr == nullptr) break;
+    in = stop + 1;
+    if (in == to && !bFinal) {
+      text[out] = '\r';
+      pendingCr = true;
       break;
     }
-    text.append(at, cr);
-    at = cr + 1;
-    if (at == end) {
-      // The next byte decides, unless the text ends here.
-      if (endOfText != nullptr) {
-        text.push_back('\r');
-      } else {
-        pendingCr = true;
-      }
-      break;
-    }
-    if (*at == '\n') {
-      text.push_back('\n');
-      ++at;
+    if (in < to && text[in] == '\n') {
+      text[out++] = '\n';
+      ++in;
     } else {
-      text.push_back('\r');
+      text[out++] = '\r';
     }
   }
-  return endOfText == nullptr;
+  return out;
 }
 
 std::string WithCrLf(const std::string& text) {
@@ -97,17 +85,29 @@ void CTextFile::ReadFile(const std::string& path) {
     close(fd);
     return;
   }
-  char block[BLOCK_SIZE];
-  bool pendingCr = false;
-  bool more = true;
-  while (more && m_strText.size() < MAX_TEXT) {
-    const ssize_t got = read(fd, block, sizeof block);
+  // Blocks are read straight into the text, whose room the file's size reserves,
+  // and translated where they lie: a big file costs one pass and no copy.
+  const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  m_strText.reserve(m_strText.size() + std::min(expected, MAX_TEXT) + BLOCK_SIZE);
+  size_t done = m_strText.size();  // end of the translated text
+  bool pendingCr = false;          // a CR at `done` that waits for the next byte
+  bool bEnd = false;
+  while (!bEnd && done < MAX_TEXT) {
+    const size_t start = done + (pendingCr ? 1 : 0);
+    m_strText.resize(start + BLOCK_SIZE);
+    const ssize_t got = read(fd, &m_strText[start], BLOCK_SIZE);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
-    more = AppendTranslated(block, static_cast<size_t>(got), pendingCr, m_strText);
+    size_t end = start + static_cast<size_t>(got);
+    if (const void* eot = std::memchr(&m_strText[start], END_OF_TEXT, end - start)) {
+      end = static_cast<size_t>(static_cast<const char*>(eot) - m_strText.data());
+      bEnd = true;
+    }
+    done = TranslateInPlace(m_strText.data(), done, end, bEnd, pendingCr);
   }
-  if (pendingCr) m_strText.push_back('\r');
-  if (m_strText.size() > MAX_TEXT) m_strText.resize(MAX_TEXT);
+  // The text ends with a CR that no LF followed.
+  if (pendingCr) ++done;
+  m_strText.resize(std::min(done, MAX_TEXT));
   close(fd);
 }
 
@@ -123,12 +123,11 @@ void CTextFile::SetText(const std::string& text) {
   m_nPos = 0;
 }
 
-bool CTextFile::NextLine(size_t& start, size_t& length) {
-  if (m_nPos < 0) m_nPos = 0;
+bool CTextFile::LineFrom(size_t& pos, size_t& start, size_t& length) const {
   // A text set beyond what m_nPos can address ends there.
   const size_t size = std::min(m_strText.size(), MAX_TEXT);
-  // A position past the end (m_nPos is public) is the end: an empty line.
-  start = std::min(static_cast<size_t>(m_nPos), size);
+  // A position past the end is the end: an empty line.
+  start = std::min(pos, size);
   length = 0;
   if (start >= size) return false;
   // The line ends at the first CR or LF, in one pass over the line only: a text
@@ -143,8 +142,17 @@ bool CTextFile::NextLine(size_t& start, size_t& length) {
     ++next;  // the terminator
     if (next < size && m_strText[next] == '\n') ++next;
   }
-  m_nPos = static_cast<int>(next);
+  pos = next;
   return true;
+}
+
+bool CTextFile::NextLine(size_t& start, size_t& length) {
+  if (m_nPos < 0) m_nPos = 0;
+  // m_nPos is public: it may point anywhere.
+  size_t pos = static_cast<size_t>(m_nPos);
+  const bool more = LineFrom(pos, start, length);
+  m_nPos = static_cast<int>(pos);
+  return more;
 }
 
 bool CTextFile::ReadLine(std::string& line) {
@@ -184,6 +192,68 @@ bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::str
     return true;
   }
   return false;
+}
+
+CRecordIndex::CRecordIndex(CTextFile& file, const std::vector<std::string>& keys) : m_file(file) {
+  // The keys' records by the keys' own text, which stays where it is in the map.
+  std::unordered_map<std::string_view, Record*> wanted;
+  size_t longest = 0;
+  for (const std::string& key : keys) {
+    if (key.empty()) continue;  // FindRecord never finds one
+    auto& [name, record] = *m_records.try_emplace(key).first;
+    wanted.emplace(name, &record);
+    longest = std::max(longest, name.size());
+  }
+  const std::string_view text = file.m_strText;
+  const std::string_view separator = file.m_strSeparator;
+  size_t left = wanted.size();
+  size_t pos = 0;
+  size_t start = 0;
+  size_t length = 0;
+  bool more = left > 0 && !text.empty();
+  // The lines FindRecord looks at, each once, up to the first empty one.
+  while (more) {
+    more = file.LineFrom(pos, start, length);
+    if (length == 0) break;
+    const std::string_view line = text.substr(start, length);
+    // Field 1 of a key's line has at most `longest` characters: the separator, if
+    // the line has one, is looked for only where it could end such a field.
+    std::string_view first = line;
+    if (!separator.empty()) {
+      const size_t at = line.substr(0, longest + separator.size()).find(separator);
+      if (at != std::string_view::npos) {
+        first = line.substr(0, at);
+      } else if (line.size() > longest) {
+        continue;
+      }
+    }
+    const auto it = wanted.find(first);
+    if (it == wanted.end() || it->second->bFound) continue;
+    std::string_view fields[3];
+    CFieldSplitter::SplitFirst(line, separator, fields, 3);
+    Record& record = *it->second;
+    record.bFound = true;
+    record.strValue2.assign(fields[1]);
+    record.strValue3.assign(fields[2]);
+    if (--left == 0) break;
+  }
+}
+
+bool CRecordIndex::FindRecord(const std::string& key, std::string& value2,
+                              std::string& value3) const {
+  const auto it = m_records.find(key);
+  if (it == m_records.end()) return m_file.FindRecord(key, value2, value3);
+  if (!it->second.bFound) return false;
+  value2 = it->second.strValue2;
+  value3 = it->second.strValue3;
+  return true;
+}
+
+std::string CRecordIndex::FindValue(const std::string& key) const {
+  std::string value2;
+  std::string value3;
+  FindRecord(key, value2, value3);
+  return value2;
 }
 
 }  // namespace tallimer

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "field_splitter.h"
 
@@ -45,8 +47,38 @@ class CTextFile {
   int m_nPos = 0;
 
  private:
+  friend class CRecordIndex;
+
   // ReadLine without the copy: the line is m_strText[start, start + length).
   bool NextLine(size_t& start, size_t& length);
+  // The line reader over a position of the caller's own, m_nPos untouched.
+  bool LineFrom(size_t& pos, size_t& start, size_t& length) const;
+};
+
+// FindRecord of a set of keys in one pass over a text: for each key, the fields
+// of the line FindRecord finds (the first whose field 1 is the key, above the
+// first empty line), noted while the lines go by. A reader of many keys thus
+// passes over a big file once, not once for each key. Only the named keys are
+// noted, so that the index of a file of millions of distinct keys stays small.
+class CRecordIndex {
+ public:
+  // Reads `file`'s text, split at its m_strSeparator, as they are now.
+  CRecordIndex(CTextFile& file, const std::vector<std::string>& keys);
+
+  // What file.FindRecord(key, value2, value3) gives; a key that was not named
+  // is searched in the file itself.
+  bool FindRecord(const std::string& key, std::string& value2, std::string& value3) const;
+  // Field 2 of the key's record, or an empty string (FindValue of the file).
+  std::string FindValue(const std::string& key) const;
+
+ private:
+  struct Record {
+    bool bFound = false;
+    std::string strValue2;
+    std::string strValue3;
+  };
+  CTextFile& m_file;
+  std::unordered_map<std::string, Record> m_records;
 };
 
 // Field 2 of the first line of `file` whose field 1 is the key (FindRecord), or an

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -368,6 +369,64 @@ TEST(TextFileRecordTest, FindsTheFirstLineWithTheKey) {
     EXPECT_EQ(file.FindRecord(c.key, v2, v3), c.found);
     EXPECT_EQ(v2, c.found ? c.value2 : "old");
     EXPECT_EQ(v3, c.found ? c.value3 : "old");
+  }
+}
+
+// The index of a reader's keys gives exactly what FindRecord gives, key for key:
+// the first matching line, the same fields, nothing below an empty line, the
+// outputs untouched where there is no record.
+TEST(TextFileRecordTest, AnIndexFindsWhatFindRecordFinds) {
+  const std::string bigLine(10 * 1024 * 1024, '=');
+  const std::string bigKey(10 * 1024 * 1024, 'K');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string separator;
+  };
+  const Case cases[] = {
+      {"duplicates", "K=1\r\nK=2\r\nL=3=4\r\nL=5=6\r\nK=7", "="},
+      {"a blank line before a key", "A=1\r\n\r\nK=2\r\nA=3\r\n", "="},
+      {"LF LF and CR CR LF", "A=1\n\nK=2\r\r\nL=3\r\n", "="},
+      {"keys with blanks", " K=1\r\nK =2\r\nK K=3\r\n\tK=4\r\nK=5", "="},
+      {"lone CRs", "A=1\rK=2\rK=3\r\rL=4", "="},
+      {"a line of separators", "=====\r\n==K==\r\nK=====\r\n=1", "="},
+      {"a key longer than field 1, and a prefix", "Kx=1\r\nK=2\r\nKK=3", "="},
+      {"NUL bytes", "K\0=1\r\nK=\0\0\r\n\0=2"s, "="},
+      {"a long separator", "K=x==y==z\r\nK==a\r\nL===b\r\nK==c", "=="},
+      {"no separator", "K=1\r\nK\r\nK=1\r\n", ""},
+      {"a line of 10 MB of separators", "K" + bigLine + "\r\nK=2\r\nL=3", "="},
+      {"a key of 10 MB", bigKey + "=1\r\n" + bigKey + "\r\nK=2", "="},
+      {"a line of 10 MB without a separator", bigKey + "\r\nK=2", "="},
+      {"an empty text", "", "="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTextFile file;
+    file.SetText(c.text);
+    file.m_strSeparator = c.separator;
+    // Every field 1 of the text, as the splitter cuts it, and keys near them.
+    std::vector<std::string> keys = {"K", "L", "A", "K ", " K", "K K", "", "=", "K=1", "Kx", "M"};
+    CFieldSplitter splitter;
+    splitter.SetSeparator(c.separator);
+    for (bool more = true; more;) {
+      more = file.ReadRecord(splitter);
+      keys.push_back(splitter.GetField(1));
+    }
+    // "M" is not named: the index searches the file for it.
+    std::vector<std::string> named = keys;
+    named.erase(std::find(named.begin(), named.end(), "M"));
+    const CRecordIndex index(file, named);
+    for (const std::string& key : keys) {
+      SCOPED_TRACE(::testing::PrintToString(key.substr(0, 20)) + " of " +
+                   std::to_string(key.size()));
+      std::string v2 = "old", v3 = "old";
+      const bool found = file.FindRecord(key, v2, v3);
+      std::string i2 = "old", i3 = "old";
+      EXPECT_EQ(index.FindRecord(key, i2, i3), found);
+      EXPECT_EQ(i2, v2);
+      EXPECT_EQ(i3, v3);
+      EXPECT_EQ(index.FindValue(key), FindValue(file, key));
+    }
   }
 }
 
