@@ -1,12 +1,15 @@
 #include "http_page.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace tallimer {
 namespace {
@@ -14,34 +17,124 @@ namespace {
 constexpr long HTTP_STATUS_OK = 200;
 constexpr long HTTP_STATUS_FOUND = 302;
 
+// The functions of the transfer library that a download calls. The library is
+// loaded with the first download, not with the program: the window starts
+// without it and the two dozen libraries behind it (TLS, Kerberos, LDAP, SSH,
+// IDN), which cost a start more than a third of a bare window's time.
+struct TransferLibrary {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_url) url = nullptr;
+  decltype(&curl_url_cleanup) url_cleanup = nullptr;
+  decltype(&curl_url_get) url_get = nullptr;
+  decltype(&curl_url_set) url_set = nullptr;
+  decltype(&curl_free) free = nullptr;
+  decltype(&curl_slist_append) slist_append = nullptr;
+  decltype(&curl_slist_free_all) slist_free_all = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_poll) multi_poll = nullptr;
+  decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+};
+
+// The versioned name of the library the headers describe, as the system's
+// loader finds it (the development link "libcurl.so" may not be installed).
+constexpr char TRANSFER_LIBRARY[] = "libcurl.so.4";
+
+struct TransferLibraryState {
+  std::mutex mutex;
+  std::string strFile = TRANSFER_LIBRARY;
+  std::string strLoaded;  // the file `api` was loaded from
+  std::atomic<const TransferLibrary*> api{nullptr};
+};
+
+TransferLibraryState& LibraryState() {
+  static TransferLibraryState state;
+  return state;
+}
+
+template <typename Function>
+bool Resolve(void* handle, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  return function != nullptr;
+}
+
+// The library's functions, loaded and set up once (and again only for another
+// file name); null when it cannot be loaded or lacks one of them. A library
+// once loaded stays: a download in progress may still call it.
+const TransferLibrary* LoadTransferLibrary() {
+  TransferLibraryState& state = LibraryState();
+  const std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.api != nullptr && state.strLoaded == state.strFile) return state.api;
+  void* const handle = dlopen(state.strFile.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return nullptr;
+  auto api = std::make_unique<TransferLibrary>();
+  const bool bComplete = Resolve(handle, "curl_global_init", api->global_init) &&
+                         Resolve(handle, "curl_easy_init", api->easy_init) &&
+                         Resolve(handle, "curl_easy_cleanup", api->easy_cleanup) &&
+                         Resolve(handle, "curl_easy_setopt", api->easy_setopt) &&
+                         Resolve(handle, "curl_easy_getinfo", api->easy_getinfo) &&
+                         Resolve(handle, "curl_easy_strerror", api->easy_strerror) &&
+                         Resolve(handle, "curl_url", api->url) &&
+                         Resolve(handle, "curl_url_cleanup", api->url_cleanup) &&
+                         Resolve(handle, "curl_url_get", api->url_get) &&
+                         Resolve(handle, "curl_url_set", api->url_set) &&
+                         Resolve(handle, "curl_free", api->free) &&
+                         Resolve(handle, "curl_slist_append", api->slist_append) &&
+                         Resolve(handle, "curl_slist_free_all", api->slist_free_all) &&
+                         Resolve(handle, "curl_multi_init", api->multi_init) &&
+                         Resolve(handle, "curl_multi_cleanup", api->multi_cleanup) &&
+                         Resolve(handle, "curl_multi_add_handle", api->multi_add_handle) &&
+                         Resolve(handle, "curl_multi_remove_handle", api->multi_remove_handle) &&
+                         Resolve(handle, "curl_multi_perform", api->multi_perform) &&
+                         Resolve(handle, "curl_multi_info_read", api->multi_info_read) &&
+                         Resolve(handle, "curl_multi_poll", api->multi_poll) &&
+                         Resolve(handle, "curl_multi_wakeup", api->multi_wakeup);
+  if (!bComplete) {
+    dlclose(handle);
+    return nullptr;
+  }
+  // The library's global set-up is not thread-safe on every build: it is done
+  // here, under the lock, once for the library.
+  api->global_init(CURL_GLOBAL_DEFAULT);
+  state.strLoaded = state.strFile;
+  state.api = api.release();
+  return state.api;
+}
+
+// The loaded library; only called once a download has loaded it.
+const TransferLibrary& Curl() { return *LibraryState().api; }
+
 struct EasyDeleter {
-  void operator()(CURL* p) const { curl_easy_cleanup(p); }
+  void operator()(CURL* p) const { Curl().easy_cleanup(p); }
 };
 struct UrlDeleter {
-  void operator()(CURLU* p) const { curl_url_cleanup(p); }
+  void operator()(CURLU* p) const { Curl().url_cleanup(p); }
 };
 struct ListDeleter {
-  void operator()(curl_slist* p) const { curl_slist_free_all(p); }
+  void operator()(curl_slist* p) const { Curl().slist_free_all(p); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* p) const { curl_multi_cleanup(p); }
+  void operator()(CURLM* p) const { Curl().multi_cleanup(p); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
 
-// The library's global set-up is not thread-safe on every build: do it once.
-void InitTransferLibrary() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 bool PartEquals(CURLU* url, CURLUPart part, const char* expected, bool bEmptyWanted) {
   char* value = nullptr;
-  if (curl_url_get(url, part, &value, 0) != CURLUE_OK) return bEmptyWanted;
+  if (Curl().url_get(url, part, &value, 0) != CURLUE_OK) return bEmptyWanted;
   const bool bEqual = expected ? std::strcmp(value, expected) == 0 : value[0] == '\0';
-  curl_free(value);
+  Curl().free(value);
   return bEqual;
 }
 
@@ -73,8 +166,8 @@ UrlHandle ParseWebUrl(const std::string& text) {
   // host Euro.htm): the authority must follow exactly two of them.
   const std::size_t authority = std::strlen(scheme) + 3;
   if (text[authority] == '/' || text[authority] == '\\') return nullptr;
-  UrlHandle url(curl_url());
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+  UrlHandle url(Curl().url());
+  if (!url || Curl().url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
     return nullptr;
   }
   if (!PartEquals(url.get(), CURLUPART_SCHEME, scheme, false)) return nullptr;
@@ -83,7 +176,7 @@ UrlHandle ParseWebUrl(const std::string& text) {
   // and password in it would go out before any challenge: they are dropped (the
   // connection's own credentials are m_strUser and m_strPassword).
   for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
-    if (curl_url_set(url.get(), part, nullptr, 0) != CURLUE_OK) return nullptr;
+    if (Curl().url_set(url.get(), part, nullptr, 0) != CURLUE_OK) return nullptr;
   }
   return url;
 }
@@ -109,7 +202,7 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
   download.nReceived += n;
   if (download.pTransfer != nullptr) download.pTransfer->SetReceived(download.nReceived);
   long nStatus = 0;
-  curl_easy_getinfo(download.pEasy, CURLINFO_RESPONSE_CODE, &nStatus);
+  Curl().easy_getinfo(download.pEasy, CURLINFO_RESPONSE_CODE, &nStatus);
   // The body of any other answer (an error page, an authentication challenge
   // that is answered by a further request) is read and dropped.
   if (nStatus == HTTP_STATUS_OK || nStatus == HTTP_STATUS_FOUND) download.body.append(data, n);
@@ -121,27 +214,27 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
 // ends within moments of it, whatever the server does, and reports
 // CURLE_ABORTED_BY_CALLBACK.
 CURLcode Perform(CURL* easy, CTransfer* pTransfer) {
-  const MultiHandle multi(curl_multi_init());
+  const MultiHandle multi(Curl().multi_init());
   if (!multi) return CURLE_OUT_OF_MEMORY;
-  if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  if (Curl().multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
   CURLM* const m = multi.get();
-  if (pTransfer != nullptr) pTransfer->SetWakeUp([m] { curl_multi_wakeup(m); });
+  if (pTransfer != nullptr) pTransfer->SetWakeUp([m] { Curl().multi_wakeup(m); });
   CURLcode result = CURLE_ABORTED_BY_CALLBACK;
   while (pTransfer == nullptr || !pTransfer->IsCancelled()) {
     int nRunning = 0;
-    if (curl_multi_perform(m, &nRunning) != CURLM_OK) {
+    if (Curl().multi_perform(m, &nRunning) != CURLM_OK) {
       result = CURLE_FAILED_INIT;
       break;
     }
     if (nRunning == 0) {
       int nQueued = 0;
-      const CURLMsg* message = curl_multi_info_read(m, &nQueued);
+      const CURLMsg* message = Curl().multi_info_read(m, &nQueued);
       result = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result
                                                                   : CURLE_FAILED_INIT;
       break;
     }
     // The library shortens the wait to its next time-out.
-    if (curl_multi_poll(m, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+    if (Curl().multi_poll(m, nullptr, 0, 1000, nullptr) != CURLM_OK) {
       result = CURLE_FAILED_INIT;
       break;
     }
@@ -150,7 +243,7 @@ CURLcode Perform(CURL* easy, CTransfer* pTransfer) {
     pTransfer->SetWakeUp({});
     if (pTransfer->IsCancelled()) result = CURLE_ABORTED_BY_CALLBACK;
   }
-  curl_multi_remove_handle(m, easy);
+  Curl().multi_remove_handle(m, easy);
   return result;
 }
 
@@ -168,24 +261,43 @@ std::string WithoutCredentials(const std::string& url) {
 }
 
 std::string DescribePageResult(int nResult) {
+  if (nResult == PAGE_NO_TRANSFER_LIBRARY) {
+    return "the transfer library " + TransferLibraryFile() + " could not be loaded";
+  }
   if (nResult < 0) return "not an http or https URL";
   if (nResult >= 100) return "the server answered with the status " + std::to_string(nResult);
-  return curl_easy_strerror(static_cast<CURLcode>(nResult));
+  const TransferLibrary* const api = LoadTransferLibrary();
+  if (api == nullptr) return "error " + std::to_string(nResult) + " of the transfer library";
+  return api->easy_strerror(static_cast<CURLcode>(nResult));
+}
+
+std::string SetTransferLibraryFile(const std::string& file) {
+  TransferLibraryState& state = LibraryState();
+  const std::lock_guard<std::mutex> lock(state.mutex);
+  return std::exchange(state.strFile, file.empty() ? std::string(TRANSFER_LIBRARY) : file);
+}
+
+std::string TransferLibraryFile() {
+  TransferLibraryState& state = LibraryState();
+  const std::lock_guard<std::mutex> lock(state.mutex);
+  return state.strFile;
 }
 
 int CHttpPage::GetPage(const std::string& url, std::string& body) {
+  // Nothing but an http or https URL loads the library.
+  if (WebScheme(url) == nullptr) return -1;
+  if (LoadTransferLibrary() == nullptr) return PAGE_NO_TRANSFER_LIBRARY;
   const UrlHandle parsed = ParseWebUrl(url);
   if (!parsed) return -1;
 
-  InitTransferLibrary();
-  const EasyHandle easy(curl_easy_init());
+  const EasyHandle easy(Curl().easy_init());
   if (!easy) return CURLE_FAILED_INIT;
   CURL* const h = easy.get();
 
   // Exactly these two headers besides the Host header HTTP/1.1 needs; the header
   // list replaces the library's own Accept, and no encoding is offered.
-  const HeaderList headers(curl_slist_append(nullptr, "Accept: text/*"));
-  if (!headers || !curl_slist_append(headers.get(), "User-Agent: CHttpPage")) {
+  const HeaderList headers(Curl().slist_append(nullptr, "Accept: text/*"));
+  if (!headers || !Curl().slist_append(headers.get(), "User-Agent: CHttpPage")) {
     return CURLE_OUT_OF_MEMORY;
   }
 
@@ -194,45 +306,45 @@ int CHttpPage::GetPage(const std::string& url, std::string& body) {
   download.pTransfer = m_pTransfer;
   download.nLimit = m_limits.nMaxBodyBytes;
 
-  curl_easy_setopt(h, CURLOPT_CURLU, parsed.get());
+  Curl().easy_setopt(h, CURLOPT_CURLU, parsed.get());
   // HTTP and HTTPS for the request and for anything it could lead to; no
   // redirect is followed anyway, the answer of a 302 being the result itself.
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   // The server's certificate must chain to a trusted authority and name the host
   // of the URL; there is no way around it.
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!m_strAuthorityFile.empty()) {
-    curl_easy_setopt(h, CURLOPT_CAINFO, m_strAuthorityFile.c_str());
-    curl_easy_setopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    Curl().easy_setopt(h, CURLOPT_CAINFO, m_strAuthorityFile.c_str());
+    Curl().easy_setopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
   }
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  Curl().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  Curl().easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  Curl().easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  Curl().easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
   // No proxy is set here: the library then takes http_proxy, https_proxy,
   // all_proxy and no_proxy from the environment, as other programs of the
   // system do.
 
   // Time-outs through the library's own clock, without signals: those are unsafe
   // in a program with threads.
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_limits.nConnectTimeoutMs);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, m_limits.nStallTimeoutSec);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, m_limits.nTotalTimeoutMs);
+  Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_limits.nConnectTimeoutMs);
+  Curl().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  Curl().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, m_limits.nStallTimeoutSec);
+  Curl().easy_setopt(h, CURLOPT_TIMEOUT_MS, m_limits.nTotalTimeoutMs);
   // An announced length over the limit is refused before any of the body is read.
-  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(download.nLimit));
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBodyData);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+  Curl().easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(download.nLimit));
+  Curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBodyData);
+  Curl().easy_setopt(h, CURLOPT_WRITEDATA, &download);
 
   // Credentials go out only when set, and only in answer to the server's
   // challenge (never pre-emptively in clear on every request).
   if (!m_strUser.empty() || !m_strPassword.empty()) {
-    curl_easy_setopt(h, CURLOPT_USERNAME, m_strUser.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, m_strPassword.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+    Curl().easy_setopt(h, CURLOPT_USERNAME, m_strUser.c_str());
+    Curl().easy_setopt(h, CURLOPT_PASSWORD, m_strPassword.c_str());
+    Curl().easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
   }
 
   const CURLcode result = Perform(h, m_pTransfer);
@@ -240,7 +352,7 @@ int CHttpPage::GetPage(const std::string& url, std::string& body) {
   if (result != CURLE_OK) return static_cast<int>(result);
 
   long nStatus = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &nStatus);
+  Curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &nStatus);
   if (nStatus != HTTP_STATUS_OK && nStatus != HTTP_STATUS_FOUND) {
     return nStatus > 0 ? static_cast<int>(nStatus) : static_cast<int>(CURLE_WEIRD_SERVER_REPLY);
   }

@@ -37,15 +37,26 @@ class CHttpPage {
   // Appends the body of the answer to `body` and returns 0 when the server answered
   // 200 or 302 (a redirect is not followed: its own body is the result).
   // Returns -1, without any network access, when `url` is not an http or https
-  // URL. Any other outcome leaves `body` as it was and returns a positive code:
-  // the HTTP status (100 or more) for an answer other than 200 and 302, otherwise
-  // the transfer library's error code, below 100 (refused, reset, timed out, cut
-  // short, over the limit, cancelled, a certificate that does not verify).
+  // URL, and PAGE_NO_TRANSFER_LIBRARY when the transfer library (libcurl, loaded
+  // with the first download) cannot be loaded. Any other outcome leaves `body` as it was and
+  // returns a positive code: the HTTP status (100 or more) for an answer other than 200 and 302,
+  // otherwise the transfer library's error code, below 100 (refused, reset, timed out, cut short,
+  // over the limit, cancelled, a certificate that does not verify).
   int GetPage(const std::string& url, std::string& body);
 };
 
+// GetPage's result when the transfer library cannot be loaded.
+constexpr int PAGE_NO_TRANSFER_LIBRARY = -2;
+
 // What a result of GetPage other than 0 means, in a few words.
 std::string DescribePageResult(int nResult);
+
+// The file name of the transfer library, loaded when the first download starts,
+// so that a start of the program does not load it and the libraries behind it.
+// Tests only: another name, such as one that does not exist; an empty name
+// restores the default. Returns the previous name.
+std::string SetTransferLibraryFile(const std::string& file);
+std::string TransferLibraryFile();
 
 // `url` as it may be shown: without the user name and password of its authority
 // ("http://user:pw@host/" shows as "http://host/"). GetPage never sends them.

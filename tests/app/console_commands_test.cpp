@@ -185,14 +185,19 @@ TEST_F(UpdateRatesCommandTest, AFailureSaysWhyAndStoresNothing) {
     const char* name;
     HttpTestServer::Answer answer;
     std::string why;
+    std::string library;  // the transfer library loaded instead of the system's
   } cases[] = {
       {"404", HttpTestServer::Reply(404, "Not Found", "missing"),
-       "the server answered with the status 404"},
+       "the server answered with the status 404", ""},
       {"truncated reference rates", HttpTestServer::Reply(200, "OK", reference.substr(0, 700)),
-       "the document is not well-formed XML"},
+       "the document is not well-formed XML", ""},
+      {"no transfer library", HttpTestServer::Reply(200, "OK", reference),
+       "the transfer library libtallimer-no-such-library.so.0 could not be loaded",
+       "libtallimer-no-such-library.so.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const test::ScopedTransferLibrary library(c.library);
     WriteBytes("Euro.htm", LOCAL_FILE);
     HttpTestServer server({c.answer});
     UseInternet(server.Url("/euro/"));

@@ -281,6 +281,28 @@ TEST_F(HttpPageTest, HttpsFailuresLeaveTheText) {
   EXPECT_EQ(text, PREVIOUS);
 }
 
+// The library is loaded when a download starts: where it cannot be, the download
+// fails without any access to the network and says why, and the next download
+// with the library at hand works.
+TEST_F(HttpPageTest, ATransferLibraryThatCannotBeLoadedFailsTheDownload) {
+  for (const std::string& file : test::UnusableTransferLibraries()) {
+    SCOPED_TRACE(file);
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)});
+    std::string text = PREVIOUS;
+    {
+      const test::ScopedTransferLibrary library(file);
+      const int code = QuickPage().GetPage(server.Url("/Euro.htm"), text);
+      EXPECT_EQ(code, PAGE_NO_TRANSFER_LIBRARY);
+      EXPECT_EQ(DescribePageResult(code), "the transfer library " + file + " could not be loaded");
+    }
+    EXPECT_EQ(text, PREVIOUS);
+    EXPECT_EQ(server.Connections(), 0);
+    text.clear();
+    EXPECT_EQ(QuickPage().GetPage(server.Url("/Euro.htm"), text), 0);
+    EXPECT_EQ(text, RATE_FILE);
+  }
+}
+
 TEST(PageResultTest, SaysWhatWentWrong) {
   const std::pair<int, const char*> cases[] = {
       {-1, "not an http or https URL"},

@@ -246,6 +246,27 @@ TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
   }
 }
 
+// Without a transfer library to load the download fails as any other: the
+// message, nothing sent, nothing changed.
+TEST_F(RateUpdateTest, ATransferLibraryThatCannotBeLoadedIsAFailedDownload) {
+  for (const std::string& file : test::UnusableTransferLibraries()) {
+    SCOPED_TRACE(file);
+    Reset();
+    const test::ScopedTransferLibrary library(file);
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+    UseWeb(RATE_INTERNET_URL, server.Url("/euro/"));
+    store->answers = {IDYES};
+    EXPECT_FALSE(store->UpdateRates());
+    EXPECT_EQ(store->m_strUpdateFailure, "the transfer library " + file + " could not be loaded");
+    ASSERT_EQ(store->boxes.size(), 2u);
+    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
+    EXPECT_EQ(server.Connections(), 0);
+    ExpectNothingChanged();
+  }
+}
+
 TEST_F(RateUpdateTest, ACancelledDownloadShowsNothingAndChangesNothing) {
   // The user cancels before any byte arrives, of an answer that would have come.
   HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
