@@ -8,10 +8,12 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include "resources.h"
+#include "shared_library.h"
 
 namespace tallimer::platform {
 
@@ -27,6 +29,38 @@ std::atomic<int> g_playing{0};
 constexpr int MAX_PLAYING = 2;
 
 void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The functions of the sound library that a sound calls. It is loaded with the
+// first sound, on the thread that plays it, not with the program.
+struct SoundLibrary {
+  decltype(&snd_lib_error_set_handler) lib_error_set_handler = nullptr;
+  decltype(&snd_pcm_open) pcm_open = nullptr;
+  decltype(&snd_pcm_set_params) pcm_set_params = nullptr;
+  decltype(&snd_pcm_writei) pcm_writei = nullptr;
+  decltype(&snd_pcm_recover) pcm_recover = nullptr;
+  decltype(&snd_pcm_drain) pcm_drain = nullptr;
+  decltype(&snd_pcm_close) pcm_close = nullptr;
+};
+
+bool LoadSoundFunctions(void* handle, SoundLibrary& api) {
+  if (!ResolveFunction(handle, "snd_lib_error_set_handler", api.lib_error_set_handler) ||
+      !ResolveFunction(handle, "snd_pcm_open", api.pcm_open) ||
+      !ResolveFunction(handle, "snd_pcm_set_params", api.pcm_set_params) ||
+      !ResolveFunction(handle, "snd_pcm_writei", api.pcm_writei) ||
+      !ResolveFunction(handle, "snd_pcm_recover", api.pcm_recover) ||
+      !ResolveFunction(handle, "snd_pcm_drain", api.pcm_drain) ||
+      !ResolveFunction(handle, "snd_pcm_close", api.pcm_close)) {
+    return false;
+  }
+  api.lib_error_set_handler(SilentAlsaError);
+  return true;
+}
+
+// By the versioned name of the library the headers describe.
+CSharedLibrary<SoundLibrary>& TheSoundLibrary() {
+  static CSharedLibrary<SoundLibrary> library("libasound.so.2", LoadSoundFunctions);
+  return library;
+}
 
 std::uint32_t Le32(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
@@ -65,32 +99,40 @@ bool ParseWave(const QByteArray& file, Wave& wave) {
          (wave.bits == 8 || wave.bits == 16);
 }
 
-namespace {
-
-void PlayWave(QByteArray file) {
+bool PlayWave(const QByteArray& file) {
   Wave wave;
-  if (!ParseWave(file, wave)) return;
+  if (!ParseWave(file, wave)) return false;
+  const SoundLibrary* const alsa = TheSoundLibrary().Get();
+  if (alsa == nullptr) return false;
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+  if (alsa->pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
   const snd_pcm_format_t format = wave.bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
-  if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.rate, 1,
-                         100000) == 0) {
+  bool bPlayed = false;
+  if (alsa->pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.rate, 1,
+                           100000) == 0) {
     const size_t frameBytes = wave.channels * (wave.bits / 8);
     snd_pcm_uframes_t frames = wave.size / frameBytes;
     const char* data = wave.data;
+    bPlayed = true;
     while (frames > 0) {
-      snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, frames);
-      if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
-      if (written < 0) break;
+      snd_pcm_sframes_t written = alsa->pcm_writei(pcm, data, frames);
+      if (written < 0) written = alsa->pcm_recover(pcm, static_cast<int>(written), 1);
+      if (written < 0) {
+        bPlayed = false;
+        break;
+      }
       frames -= static_cast<snd_pcm_uframes_t>(written);
       data += static_cast<size_t>(written) * frameBytes;
     }
-    snd_pcm_drain(pcm);
+    alsa->pcm_drain(pcm);
   }
-  snd_pcm_close(pcm);
+  alsa->pcm_close(pcm);
+  return bPlayed;
 }
 
-}  // namespace
+std::string SetSoundLibraryFile(const std::string& file) { return TheSoundLibrary().SetFile(file); }
+
+int SoundsPlaying() { return g_playing.load(); }
 
 SoundHook SetSoundHook(SoundHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
@@ -106,12 +148,10 @@ void PlaySoundResource(int nResource) {
     g_playing.fetch_sub(1);
     return;
   }
-  static const bool silenced = (snd_lib_error_set_handler(SilentAlsaError), true);
-  (void)silenced;
-  // Off the window's thread: opening a sound device can take long when the
-  // sound server does not answer.
-  std::thread([file = std::move(file)]() mutable {
-    PlayWave(std::move(file));
+  // Off the window's thread: loading the library, and opening a sound device,
+  // can take long when the sound server does not answer.
+  std::thread([file = std::move(file)] {
+    PlayWave(file);
     g_playing.fetch_sub(1);
   }).detach();
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace tallimer::platform {
 
@@ -28,5 +29,17 @@ bool ParseWave(const QByteArray& file, Wave& wave);
 
 // Plays WAVE resource 162 or 165 asynchronously; every failure is ignored.
 void PlaySoundResource(int nResource);
+
+// Plays a WAVE file to its end on the calling thread. False when nothing was
+// heard: a file ParseWave refuses, no sound library, no sound device.
+bool PlayWave(const QByteArray& file);
+
+// The file name of the sound library (ALSA), loaded with the first sound, so that
+// a start of the program does not load it. Tests only: another name, such as
+// one that does not exist; an empty name restores the default. Returns the
+// previous name.
+std::string SetSoundLibraryFile(const std::string& file);
+// How many sounds are still playing.
+int SoundsPlaying();
 
 }  // namespace tallimer::platform

@@ -1,15 +1,13 @@
 #include "http_page.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <utility>
+
+#include "shared_library.h"
 
 namespace tallimer {
 namespace {
@@ -45,73 +43,44 @@ struct TransferLibrary {
   decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
 };
 
-// The versioned name of the library the headers describe, as the system's
-// loader finds it (the development link "libcurl.so" may not be installed).
-constexpr char TRANSFER_LIBRARY[] = "libcurl.so.4";
-
-struct TransferLibraryState {
-  std::mutex mutex;
-  std::string strFile = TRANSFER_LIBRARY;
-  std::string strLoaded;  // the file `api` was loaded from
-  std::atomic<const TransferLibrary*> api{nullptr};
-};
-
-TransferLibraryState& LibraryState() {
-  static TransferLibraryState state;
-  return state;
-}
-
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  return function != nullptr;
-}
-
-// The library's functions, loaded and set up once (and again only for another
-// file name); null when it cannot be loaded or lacks one of them. A library
-// once loaded stays: a download in progress may still call it.
-const TransferLibrary* LoadTransferLibrary() {
-  TransferLibraryState& state = LibraryState();
-  const std::lock_guard<std::mutex> lock(state.mutex);
-  if (state.api != nullptr && state.strLoaded == state.strFile) return state.api;
-  void* const handle = dlopen(state.strFile.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return nullptr;
-  auto api = std::make_unique<TransferLibrary>();
-  const bool bComplete = Resolve(handle, "curl_global_init", api->global_init) &&
-                         Resolve(handle, "curl_easy_init", api->easy_init) &&
-                         Resolve(handle, "curl_easy_cleanup", api->easy_cleanup) &&
-                         Resolve(handle, "curl_easy_setopt", api->easy_setopt) &&
-                         Resolve(handle, "curl_easy_getinfo", api->easy_getinfo) &&
-                         Resolve(handle, "curl_easy_strerror", api->easy_strerror) &&
-                         Resolve(handle, "curl_url", api->url) &&
-                         Resolve(handle, "curl_url_cleanup", api->url_cleanup) &&
-                         Resolve(handle, "curl_url_get", api->url_get) &&
-                         Resolve(handle, "curl_url_set", api->url_set) &&
-                         Resolve(handle, "curl_free", api->free) &&
-                         Resolve(handle, "curl_slist_append", api->slist_append) &&
-                         Resolve(handle, "curl_slist_free_all", api->slist_free_all) &&
-                         Resolve(handle, "curl_multi_init", api->multi_init) &&
-                         Resolve(handle, "curl_multi_cleanup", api->multi_cleanup) &&
-                         Resolve(handle, "curl_multi_add_handle", api->multi_add_handle) &&
-                         Resolve(handle, "curl_multi_remove_handle", api->multi_remove_handle) &&
-                         Resolve(handle, "curl_multi_perform", api->multi_perform) &&
-                         Resolve(handle, "curl_multi_info_read", api->multi_info_read) &&
-                         Resolve(handle, "curl_multi_poll", api->multi_poll) &&
-                         Resolve(handle, "curl_multi_wakeup", api->multi_wakeup);
-  if (!bComplete) {
-    dlclose(handle);
-    return nullptr;
+bool LoadTransferFunctions(void* handle, TransferLibrary& api) {
+  if (!ResolveFunction(handle, "curl_global_init", api.global_init) ||
+      !ResolveFunction(handle, "curl_easy_init", api.easy_init) ||
+      !ResolveFunction(handle, "curl_easy_cleanup", api.easy_cleanup) ||
+      !ResolveFunction(handle, "curl_easy_setopt", api.easy_setopt) ||
+      !ResolveFunction(handle, "curl_easy_getinfo", api.easy_getinfo) ||
+      !ResolveFunction(handle, "curl_easy_strerror", api.easy_strerror) ||
+      !ResolveFunction(handle, "curl_url", api.url) ||
+      !ResolveFunction(handle, "curl_url_cleanup", api.url_cleanup) ||
+      !ResolveFunction(handle, "curl_url_get", api.url_get) ||
+      !ResolveFunction(handle, "curl_url_set", api.url_set) ||
+      !ResolveFunction(handle, "curl_free", api.free) ||
+      !ResolveFunction(handle, "curl_slist_append", api.slist_append) ||
+      !ResolveFunction(handle, "curl_slist_free_all", api.slist_free_all) ||
+      !ResolveFunction(handle, "curl_multi_init", api.multi_init) ||
+      !ResolveFunction(handle, "curl_multi_cleanup", api.multi_cleanup) ||
+      !ResolveFunction(handle, "curl_multi_add_handle", api.multi_add_handle) ||
+      !ResolveFunction(handle, "curl_multi_remove_handle", api.multi_remove_handle) ||
+      !ResolveFunction(handle, "curl_multi_perform", api.multi_perform) ||
+      !ResolveFunction(handle, "curl_multi_info_read", api.multi_info_read) ||
+      !ResolveFunction(handle, "curl_multi_poll", api.multi_poll) ||
+      !ResolveFunction(handle, "curl_multi_wakeup", api.multi_wakeup)) {
+    return false;
   }
-  // The library's global set-up is not thread-safe on every build: it is done
-  // here, under the lock, once for the library.
-  api->global_init(CURL_GLOBAL_DEFAULT);
-  state.strLoaded = state.strFile;
-  state.api = api.release();
-  return state.api;
+  // The library's global set-up is not thread-safe on every build: it runs here,
+  // once, under the loader's lock.
+  return api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+}
+
+// By the versioned name of the library the headers describe, as the system's
+// loader finds it (the development link "libcurl.so" may not be installed).
+CSharedLibrary<TransferLibrary>& TheTransferLibrary() {
+  static CSharedLibrary<TransferLibrary> library("libcurl.so.4", LoadTransferFunctions);
+  return library;
 }
 
 // The loaded library; only called once a download has loaded it.
-const TransferLibrary& Curl() { return *LibraryState().api; }
+const TransferLibrary& Curl() { return TheTransferLibrary().Loaded(); }
 
 struct EasyDeleter {
   void operator()(CURL* p) const { Curl().easy_cleanup(p); }
@@ -262,31 +231,23 @@ std::string WithoutCredentials(const std::string& url) {
 
 std::string DescribePageResult(int nResult) {
   if (nResult == PAGE_NO_TRANSFER_LIBRARY) {
-    return "the transfer library " + TransferLibraryFile() + " could not be loaded";
+    return "the transfer library " + TheTransferLibrary().File() + " could not be loaded";
   }
   if (nResult < 0) return "not an http or https URL";
   if (nResult >= 100) return "the server answered with the status " + std::to_string(nResult);
-  const TransferLibrary* const api = LoadTransferLibrary();
+  const TransferLibrary* const api = TheTransferLibrary().Get();
   if (api == nullptr) return "error " + std::to_string(nResult) + " of the transfer library";
   return api->easy_strerror(static_cast<CURLcode>(nResult));
 }
 
 std::string SetTransferLibraryFile(const std::string& file) {
-  TransferLibraryState& state = LibraryState();
-  const std::lock_guard<std::mutex> lock(state.mutex);
-  return std::exchange(state.strFile, file.empty() ? std::string(TRANSFER_LIBRARY) : file);
-}
-
-std::string TransferLibraryFile() {
-  TransferLibraryState& state = LibraryState();
-  const std::lock_guard<std::mutex> lock(state.mutex);
-  return state.strFile;
+  return TheTransferLibrary().SetFile(file);
 }
 
 int CHttpPage::GetPage(const std::string& url, std::string& body) {
   // Nothing but an http or https URL loads the library.
   if (WebScheme(url) == nullptr) return -1;
-  if (LoadTransferLibrary() == nullptr) return PAGE_NO_TRANSFER_LIBRARY;
+  if (TheTransferLibrary().Get() == nullptr) return PAGE_NO_TRANSFER_LIBRARY;
   const UrlHandle parsed = ParseWebUrl(url);
   if (!parsed) return -1;
 

@@ -56,7 +56,6 @@ std::string DescribePageResult(int nResult);
 // Tests only: another name, such as one that does not exist; an empty name
 // restores the default. Returns the previous name.
 std::string SetTransferLibraryFile(const std::string& file);
-std::string TransferLibraryFile();
 
 // `url` as it may be shown: without the user name and password of its authority
 // ("http://user:pw@host/" shows as "http://host/"). GetPage never sends them.

@@ -1,0 +1,80 @@
+// The player where a sound cannot be heard: no sound library to load, or no
+// sound device. It stays silent, and the program goes on.
+#include "sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "resource_ids.h"
+#include "resources.h"
+#include "scoped_environment.h"
+#include "scoped_temp_dir.h"
+
+namespace tallimer::platform {
+namespace {
+
+QByteArray SoundFile(int id) {
+  QFile file(res::SoundPath(id));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sound library for the lifetime of the object.
+class ScopedSoundLibrary {
+ public:
+  explicit ScopedSoundLibrary(const std::string& file) : m_previous(SetSoundLibraryFile(file)) {}
+  ~ScopedSoundLibrary() { SetSoundLibraryFile(m_previous); }
+  ScopedSoundLibrary(const ScopedSoundLibrary&) = delete;
+  ScopedSoundLibrary& operator=(const ScopedSoundLibrary&) = delete;
+
+ private:
+  std::string m_previous;
+};
+
+// Waits, at most ten seconds, until no sound plays any more.
+bool AllSoundsEnded() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (SoundsPlaying() > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return SoundsPlaying() == 0;
+}
+
+TEST(SoundTest, WithoutTheSoundLibraryEverySoundIsSilence) {
+  const QByteArray wave = SoundFile(IDR_WAVE_DONE);
+  ASSERT_FALSE(wave.isEmpty());
+  // No such file, and a library without the sound functions.
+  for (const char* file : {"libtallimer-no-such-library.so.0", "libexpat.so.1"}) {
+    SCOPED_TRACE(file);
+    const ScopedSoundLibrary library(file);
+    EXPECT_FALSE(PlayWave(wave));
+    // The window's way: no hook, a thread of its own, which ends.
+    const SoundHook hook = SetSoundHook({});
+    PlaySoundResource(IDR_WAVE_DONE);
+    PlaySoundResource(IDR_WAVE_CORRECTED);
+    EXPECT_TRUE(AllSoundsEnded());
+    SetSoundHook(hook);
+  }
+}
+
+// ALSA reads its devices from its configuration: an empty one names none, as on
+// a machine without a sound card.
+TEST(SoundTest, WithoutASoundDeviceEverySoundIsSilence) {
+  test::ScopedTempDir dir;
+  test::WriteBytes("asound.conf", "");
+  test::ScopedEnvironment env;
+  env.Set("ALSA_CONFIG_PATH", dir.Path() + "/asound.conf");
+  for (const int id : {IDR_WAVE_DONE, IDR_WAVE_CORRECTED}) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(PlayWave(SoundFile(id)));
+  }
+  // A file that is no sound is silence too, before any device is asked.
+  EXPECT_FALSE(PlayWave(QByteArray("RIFF")));
+}
+
+}  // namespace
+}  // namespace tallimer::platform
