@@ -17,19 +17,21 @@
 # the empty folder and the usual files.
 set -euo pipefail
 
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# Paths are taken as given, relative to the folder the script was started in.
 rounds=25
-build=build
+build=""
 programs=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds="$2"; shift 2 ;;
-    --build) build="$2"; shift 2 ;;
+    --build) build="$(realpath "$2")"; shift 2 ;;
     -h|--help) sed -n '3,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *=*) programs+=("$1"); shift ;;
-    *) programs+=("$(basename "$1")=$1"); shift ;;
+    *=*) programs+=("${1%%=*}=$(realpath "${1#*=}")"); shift ;;
+    *) programs+=("$(basename "$1")=$(realpath "$1")"); shift ;;
   esac
 done
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+[ -n "$build" ] || build="$PWD/build"
 [ ${#programs[@]} -gt 0 ] || programs=("tallimer=$build/app/tallimer")
 probe="$build/bench/first_frame"
 comparator="$build/bench/bare_dialog"
@@ -39,8 +41,6 @@ done
 for entry in "${programs[@]}"; do
   [ -x "${entry#*=}" ] || { echo "no program ${entry#*=}" >&2; exit 1; }
 done
-probe="$(realpath "$probe")"
-comparator="$(realpath "$comparator")"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tallimer-startup-XXXXXX")"
 xvfb_pid=""
@@ -93,7 +93,7 @@ run() {
   cp -r "$work/$case" "$folder"
   local result
   if ! result="$(cd "$folder" && env -u QT_QPA_PLATFORM -u LC_ALL DISPLAY="$display" \
-      LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$probe" "$(realpath "$program")")"; then
+      LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$probe" "$program")"; then
     echo "failed: $name in the folder $case" >&2
     exit 1
   fi

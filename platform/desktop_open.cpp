@@ -12,8 +12,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "shared_library.h"
 
 namespace tallimer::platform {
 
@@ -26,6 +29,46 @@ constexpr qint64 SNIFF_BYTES = 4096;
 AssociationHook& Associations() {
   static AssociationHook hook;
   return hook;
+}
+
+// The functions of GIO that opening a file or an address calls (GLib itself is
+// the toolkit's, and linked). GIO is loaded with the first of them, not with the
+// program: with GObject and the libraries behind them it costs a start of the
+// window more than its toolkit's whole set-up.
+struct DesktopLibrary {
+  decltype(&g_content_type_guess) content_type_guess = nullptr;
+  decltype(&g_app_info_get_default_for_uri_scheme) app_info_get_default_for_uri_scheme = nullptr;
+  decltype(&g_app_info_get_default_for_type) app_info_get_default_for_type = nullptr;
+  decltype(&g_app_info_get_id) app_info_get_id = nullptr;
+  decltype(&g_desktop_app_info_new) desktop_app_info_new = nullptr;
+  decltype(&g_desktop_app_info_launch_uris_as_manager_with_fds)
+      desktop_app_info_launch_uris_as_manager_with_fds = nullptr;
+  decltype(&g_object_unref) object_unref = nullptr;  // GObject's, which GIO loads
+};
+
+bool LoadDesktopFunctions(void* handle, DesktopLibrary& api) {
+  return ResolveFunction(handle, "g_content_type_guess", api.content_type_guess) &&
+         ResolveFunction(handle, "g_app_info_get_default_for_uri_scheme",
+                         api.app_info_get_default_for_uri_scheme) &&
+         ResolveFunction(handle, "g_app_info_get_default_for_type",
+                         api.app_info_get_default_for_type) &&
+         ResolveFunction(handle, "g_app_info_get_id", api.app_info_get_id) &&
+         ResolveFunction(handle, "g_desktop_app_info_new", api.desktop_app_info_new) &&
+         ResolveFunction(handle, "g_desktop_app_info_launch_uris_as_manager_with_fds",
+                         api.desktop_app_info_launch_uris_as_manager_with_fds) &&
+         ResolveFunction(handle, "g_object_unref", api.object_unref);
+}
+
+CSharedLibrary<DesktopLibrary>& TheDesktopLibrary() {
+  static CSharedLibrary<DesktopLibrary> library("libgio-2.0.so.0", LoadDesktopFunctions);
+  return library;
+}
+
+// An object of GIO, released with the loaded library's own function.
+template <typename Object>
+auto Owned(const DesktopLibrary& gio, Object* object) {
+  const auto release = [unref = gio.object_unref](Object* p) { unref(p); };
+  return std::unique_ptr<Object, decltype(release)>(object, release);
 }
 
 // The scheme of an address, lower case; empty for a file path.
@@ -63,8 +106,9 @@ LaunchResult ResultOf(const GError* error) {
 LaunchResult LaunchApplication(const QString& id, const QStringList& targets) {
   LaunchResult result = LaunchResult::Failed;
   if (InterceptLaunch({id, targets, true}, result)) return result;
-
-  g_autoptr(GDesktopAppInfo) app = g_desktop_app_info_new(id.toUtf8().constData());
+  const DesktopLibrary* const gio = TheDesktopLibrary().Get();
+  if (gio == nullptr) return LaunchResult::Failed;
+  const auto app = Owned(*gio, gio->desktop_app_info_new(id.toUtf8().constData()));
   if (app == nullptr) return LaunchResult::NotFound;
   std::vector<QByteArray> uris;
   GList* list = nullptr;
@@ -78,9 +122,9 @@ LaunchResult LaunchApplication(const QString& id, const QStringList& targets) {
   // The application must not inherit our terminal output.
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   g_autoptr(GError) error = nullptr;
-  const gboolean started = g_desktop_app_info_launch_uris_as_manager_with_fds(
-      app, list, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, -1, null, null,
-      &error);
+  const gboolean started = gio->desktop_app_info_launch_uris_as_manager_with_fds(
+      app.get(), list, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, -1, null,
+      null, &error);
   if (null >= 0) close(null);
   g_list_free(list);
   return started ? LaunchResult::Started : ResultOf(error);
@@ -101,22 +145,26 @@ QString ContentTypeOf(const QString& target) {
   if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     return QString();
   }
+  const DesktopLibrary* const gio = TheDesktopLibrary().Get();
+  if (gio == nullptr) return QString();
   const QByteArray head = file.read(SNIFF_BYTES);
-  g_autofree gchar* type = g_content_type_guess(QFile::encodeName(path).constData(),
-                                                reinterpret_cast<const guchar*>(head.constData()),
-                                                static_cast<gsize>(head.size()), nullptr);
+  g_autofree gchar* type = gio->content_type_guess(
+      QFile::encodeName(path).constData(), reinterpret_cast<const guchar*>(head.constData()),
+      static_cast<gsize>(head.size()), nullptr);
   return type != nullptr ? QString::fromUtf8(type) : QString();
 }
 
 QString DefaultApplicationFor(const QString& contentType) {
   if (contentType.isEmpty()) return QString();
   if (Associations()) return Associations()(contentType);
-  g_autoptr(GAppInfo) app =
-      contentType.startsWith(SCHEME_HANDLER)
-          ? g_app_info_get_default_for_uri_scheme(
-                contentType.mid(SCHEME_HANDLER.size()).toUtf8().constData())
-          : g_app_info_get_default_for_type(contentType.toUtf8().constData(), FALSE);
-  const char* id = app != nullptr ? g_app_info_get_id(app) : nullptr;
+  const DesktopLibrary* const gio = TheDesktopLibrary().Get();
+  if (gio == nullptr) return QString();
+  const auto app = Owned(
+      *gio, contentType.startsWith(SCHEME_HANDLER)
+                ? gio->app_info_get_default_for_uri_scheme(
+                      contentType.mid(SCHEME_HANDLER.size()).toUtf8().constData())
+                : gio->app_info_get_default_for_type(contentType.toUtf8().constData(), FALSE));
+  const char* id = app != nullptr ? gio->app_info_get_id(app.get()) : nullptr;
   return id != nullptr ? QString::fromUtf8(id) : QString();
 }
 
@@ -135,6 +183,10 @@ LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes
   // browser the system names.
   const LaunchResult opener = StartProgram(QStringLiteral("xdg-open"), {target});
   return opener == LaunchResult::NotFound ? LaunchResult::NoApplication : opener;
+}
+
+std::string SetDesktopLibraryFile(const std::string& file) {
+  return TheDesktopLibrary().SetFile(file);
 }
 
 LaunchResult StartApplicationFor(const QString& contentType) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 #include "launcher.h"
 
@@ -34,6 +35,13 @@ LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes
 // Starts the default application of a content type on nothing (a browser on its
 // own start page); NoApplication when the desktop names none.
 LaunchResult StartApplicationFor(const QString& contentType);
+
+// The file name of GIO, loaded when a file or an address is first opened, so that
+// a start of the program does not load it. Without it the desktop names no
+// application: files and addresses go to xdg-open. Tests only: another name,
+// such as one that does not exist; an empty name restores the default. Returns
+// the previous name.
+std::string SetDesktopLibraryFile(const std::string& file);
 
 // Replaces the desktop's associations (an empty hook restores them): the hook
 // answers DefaultApplicationFor. Returns the previous hook.

@@ -78,7 +78,10 @@ class DesktopOpenTest : public ::testing::Test {
     s_folder.reset();
   }
 
-  void SetUp() override {
+  void SetUp() override { NextOutput(); }
+
+  // A file of its own for what the next program of the test writes down.
+  void NextOutput() {
     static int run = 0;
     m_out = s_folder->Path() + "/received-" + std::to_string(++run);
     m_env.Set("TALLIMER_ECHO_OUT", m_out);
@@ -186,6 +189,33 @@ TEST_F(DesktopOpenTest, NoApplicationAndNoOpenerIsNoApplication) {
 TEST_F(DesktopOpenTest, ApplicationStartsOnNothing) {
   ASSERT_EQ(StartApplicationFor(QStringLiteral("text/x-tallimer-test")), LaunchResult::Started);
   EXPECT_EQ(Received(), (QStringList{QStringLiteral("--first"), QStringLiteral("--ignored")}));
+}
+
+// GIO is loaded when it is first needed. Where it cannot be, the desktop names
+// no application: the opener takes files and addresses, as it takes those of a
+// desktop without associations.
+TEST_F(DesktopOpenTest, WithoutGioTheOpenerTakesEveryTarget) {
+  const std::string text = s_folder->Path() + "/without-gio.txt";
+  test::WriteBytes(text, "Tallimer v3.0 Output\r\n");
+  for (const char* file : {"libtallimer-no-such-library.so.0", "libexpat.so.1"}) {
+    SCOPED_TRACE(file);
+    const std::string previous = SetDesktopLibraryFile(file);
+    EXPECT_EQ(ContentTypeOf(QString::fromStdString(text)), QString());
+    EXPECT_EQ(ContentTypeOf(HOSTILE_ADDRESS), QStringLiteral("x-scheme-handler/tallimer-test"));
+    EXPECT_EQ(DefaultApplicationFor(QStringLiteral("x-scheme-handler/tallimer-test")), QString());
+    EXPECT_EQ(StartApplicationFor(QStringLiteral("text/x-tallimer-test")),
+              LaunchResult::NoApplication);
+    AddOpener();
+    NextOutput();
+    EXPECT_EQ(OpenWithDesktop(HOSTILE_ADDRESS), LaunchResult::Started);
+    EXPECT_EQ(Received(), QStringList{HOSTILE_ADDRESS});
+    RemoveOpener();
+    SetDesktopLibraryFile(previous);
+  }
+  // With GIO at hand again, the desktop's associations count again.
+  EXPECT_EQ(ContentTypeOf(QString::fromStdString(text)), QStringLiteral("text/plain"));
+  EXPECT_EQ(DefaultApplicationFor(QStringLiteral("x-scheme-handler/tallimer-test")),
+            QStringLiteral("tallimer-echo.desktop"));
 }
 
 // The test seam: with hooks set, neither the desktop nor a program is reached.
