@@ -30,7 +30,7 @@ summary="$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$work/metainfo.xml")"
 [ -n "$summary" ] && [ "$(field Description | head -n 1)" = "$summary" ] ||
   fail "the description does not start with the metainfo's summary '$summary'"
 depends="$(field Depends)"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcurl4 libexpat1 libglib2.0-0 \
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcurl4 libasound2 libexpat1 libglib2.0-0 \
   fonts-liberation xdg-utils ca-certificates; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package: $depends"
 done
