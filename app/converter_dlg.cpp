@@ -279,8 +279,8 @@ void CConverterDlg::OnInitDialog() {
   UpdateData(false);
   // 2. There is no window menu to add the About entry to: window managers own
   //    it on this desktop. F1 and a double click on the window open the About box.
-  // 3. Icon.
-  setWindowIcon(m_hIcon);
+  // 3. Icon: given to the window system after the first frame (event()), so that
+  //    its sizes are drawn once the window shows.
   // 4. The compute buttons are ours already; the layout pass loads their images.
   // 5, 6. Settings, colour scheme, ring start, hidden rows, CFP mode.
   LoadConfig();
@@ -402,7 +402,14 @@ bool CConverterDlg::event(QEvent* event) {
     if (m_bLayoutPending) RunLayout();
     return true;
   }
-  return QDialog::event(event);
+  const bool bHandled = QDialog::event(event);
+  // The first frame goes to the screen right after its paint: then the icon.
+  if (event->type() == QEvent::Paint && !m_bIconGiven) {
+    m_bIconGiven = true;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(m_hIcon); }, Qt::QueuedConnection);
+  }
+  return bHandled;
 }
 
 // Return and Enter: a focused push button is clicked, anywhere else it is the

@@ -159,6 +159,7 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
 
   bool m_bInitialised = false;
   bool m_bLayoutPending = false;
+  bool m_bIconGiven = false;  // to the window system, after the first frame
 };
 
 // The main window's system-command routing: the About entry (IDM_ABOUTBOX, the

@@ -85,6 +85,9 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 display=":$(tr -d '[:space:]' <"$work/display")"
 mkdir -m 700 "$work/runtime"
+# A session bus that is not there: without any, the toolkit's accessibility
+# would start dbus-launch on every start, for the comparator as for the converter.
+no_bus="unix:path=$work/runtime/no-bus"
 
 # run NAME CASE PROGRAM ROUND: one start in a fresh copy of the folder CASE.
 run() {
@@ -93,7 +96,8 @@ run() {
   cp -r "$work/$case" "$folder"
   local result
   if ! result="$(cd "$folder" && env -u QT_QPA_PLATFORM -u LC_ALL DISPLAY="$display" \
-      LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$probe" "$program")"; then
+      LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$no_bus" \
+      "$probe" "$program")"; then
     echo "failed: $name in the folder $case" >&2
     exit 1
   fi

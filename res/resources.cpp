@@ -1,11 +1,13 @@
 #include "resources.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cmath>
+#include <memory>
 
 #include "currency_entry.h"
 #include "resource_ids.h"
@@ -38,10 +40,19 @@ constexpr int CURSOR_SIZE = 32;
 // The smallest side at which icon 128 shows its ring of stars.
 constexpr int ICON_DETAIL_SIDE = 32;
 
-// The picture `name`, `size` logical pixels at `ratio` device pixels per
+// The sides of icon 128 that the window offers its window system.
+constexpr int ICON_SIDES[] = {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256};
+
+QString ImagePath(const QString& name) { return QStringLiteral(":/images/%1.svg").arg(name); }
+
+// The drawing of icon 128 for a side.
+QString IconDrawing(int side) {
+  return side < ICON_DETAIL_SIDE ? QStringLiteral("128_small") : QString::number(IDR_MAINFRAME);
+}
+
+// The picture of `renderer`, `size` logical pixels at `ratio` device pixels per
 // logical pixel; a null image where it cannot be read.
-QImage Render(const QString& name, QSize size, qreal ratio) {
-  QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(name));
+QImage Render(QSvgRenderer& renderer, QSize size, qreal ratio) {
   if (!renderer.isValid()) return QImage();
   QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio),
                QImage::Format_ARGB32_Premultiplied);
@@ -54,6 +65,56 @@ QImage Render(const QString& name, QSize size, qreal ratio) {
   image.setDevicePixelRatio(ratio);
   return image;
 }
+
+QImage Render(const QString& name, QSize size, qreal ratio) {
+  QSvgRenderer renderer(ImagePath(name));
+  return Render(renderer, size, ratio);
+}
+
+// Icon 128 in its sizes, drawn only when the icon is first asked for pixels:
+// the window hands its icon to the window system after its first frame, and
+// a window system that shows no such icons never asks. Each drawing is read
+// once for all its sizes. What it gives is the icon of the sizes' pixmaps,
+// which answers every request.
+class IconEngine final : public QIconEngine {
+ public:
+  QIconEngine* clone() const override { return new IconEngine(*this); }
+  QString key() const override { return QStringLiteral("tallimer.icon"); }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> sizes;
+    if (mode != QIcon::Normal || state != QIcon::Off) return sizes;
+    for (const int side : ICON_SIDES) sizes.append(QSize(side, side));
+    return sizes;
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Drawn().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    // The size asked for is in device pixels already.
+    return Drawn().pixmap(size, 1.0, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+
+ private:
+  const QIcon& Drawn() {
+    if (m_icon.isNull()) {
+      std::unique_ptr<QSvgRenderer> renderer;
+      QString drawing;
+      for (const int side : ICON_SIDES) {
+        if (renderer == nullptr || IconDrawing(side) != drawing) {
+          drawing = IconDrawing(side);
+          renderer = std::make_unique<QSvgRenderer>(ImagePath(drawing));
+        }
+        m_icon.addPixmap(QPixmap::fromImage(Render(*renderer, QSize(side, side), 1.0)));
+      }
+    }
+    return m_icon;
+  }
+
+  QIcon m_icon;
+};
 
 }  // namespace
 
@@ -94,19 +155,9 @@ QPixmap Bitmap(int id, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QIcon Icon() {
-  QIcon icon;
-  for (int side : {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(IconImage(side)));
-  }
-  return icon;
-}
+QIcon Icon() { return QIcon(new IconEngine); }
 
-QImage IconImage(int side) {
-  const QString name =
-      side < ICON_DETAIL_SIDE ? QStringLiteral("128_small") : QString::number(IDR_MAINFRAME);
-  return Render(name, QSize(side, side), 1.0);
-}
+QImage IconImage(int side) { return Render(IconDrawing(side), QSize(side, side), 1.0); }
 
 QCursor EuroCursor() {
   const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;

@@ -5,10 +5,12 @@
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include "color_of.h"
 #include "dialog_units.h"
 #include "palettes.h"
+#include "resources.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
@@ -296,6 +298,24 @@ TEST_F(LayoutTest, CursorIsTheEuroSignOverTheWholeWindow) {
   EXPECT_EQ(dlg.cursor().hotSpot(), QPoint(0, 0));
   for (const QWidget* child : dlg.findChildren<QWidget*>()) {
     EXPECT_FALSE(child->testAttribute(Qt::WA_SetCursor)) << child->objectName().toStdString();
+  }
+}
+
+// The window's icon reaches the window system once the window has painted its
+// first frame: icon 128 in the sizes of a desktop.
+TEST_F(LayoutTest, IconComesWithTheFirstFrame) {
+  m_dlg = std::make_unique<CConverterDlg>();
+  EXPECT_TRUE(m_dlg->windowIcon().isNull());
+  m_dlg->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+  Settle();
+  ASSERT_NE(m_dlg->windowHandle(), nullptr);
+  const QIcon icon = m_dlg->windowHandle()->icon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int side : {16, 32, 48, 256}) {
+    SCOPED_TRACE(side);
+    EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32),
+              res::IconImage(side).convertToFormat(QImage::Format_ARGB32));
   }
 }
 
