@@ -55,6 +55,27 @@ size_t TranslateInPlace(char* text, size_t from, size_t to, bool bFinal, bool& p
   return out;
 }
 
+// The first CR or LF in [at, stop), or stop. A short line is looked at byte by
+// byte; a longer one window by window, so that neither a text of lone CRs nor
+// one of lone LFs is scanned to its end for every line.
+const char* LineEnd(const char* at, const char* const stop) {
+  constexpr size_t SHORT_LINE = 16;
+  constexpr size_t WINDOW = 256;
+  for (const char* const quick = at + std::min(static_cast<size_t>(stop - at), SHORT_LINE);
+       at < quick; ++at) {
+    if (*at == '\r' || *at == '\n') return at;
+  }
+  while (at < stop) {
+    const size_t n = std::min(static_cast<size_t>(stop - at), WINDOW);
+    const auto* cr = static_cast<const char*>(std::memchr(at, '\r', n));
+    const size_t before = cr != nullptr ? static_cast<size_t>(cr - at) : n;
+    if (const void* lf = std::memchr(at, '\n', before)) return static_cast<const char*>(lf);
+    if (cr != nullptr) return cr;
+    at += n;
+  }
+  return stop;
+}
+
 std::string WithCrLf(const std::string& text) {
   std::string bytes;
   bytes.reserve(text.size() + text.size() / 16);
@@ -85,25 +106,26 @@ void CTextFile::ReadFile(const std::string& path) {
     close(fd);
     return;
   }
-  // Blocks are read straight into the text, whose room the file's size reserves,
-  // and translated where they lie: a big file costs one pass and no copy.
+  // Each block is appended to the text, whose room the file's size reserves,
+  // and translated where it lies: a big file costs one pass and no second copy.
   const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-  m_strText.reserve(m_strText.size() + std::min(expected, MAX_TEXT) + BLOCK_SIZE);
+  m_strText.reserve(m_strText.size() + std::min(expected, MAX_TEXT) + 1);
   size_t done = m_strText.size();  // end of the translated text
   bool pendingCr = false;          // a CR at `done` that waits for the next byte
   bool bEnd = false;
+  char block[BLOCK_SIZE];
   while (!bEnd && done < MAX_TEXT) {
-    const size_t start = done + (pendingCr ? 1 : 0);
-    m_strText.resize(start + BLOCK_SIZE);
-    const ssize_t got = read(fd, &m_strText[start], BLOCK_SIZE);
+    const ssize_t got = read(fd, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
-    size_t end = start + static_cast<size_t>(got);
-    if (const void* eot = std::memchr(&m_strText[start], END_OF_TEXT, end - start)) {
-      end = static_cast<size_t>(static_cast<const char*>(eot) - m_strText.data());
+    size_t size = static_cast<size_t>(got);
+    if (const void* eot = std::memchr(block, END_OF_TEXT, size)) {
+      size = static_cast<size_t>(static_cast<const char*>(eot) - block);
       bEnd = true;
     }
-    done = TranslateInPlace(m_strText.data(), done, end, bEnd, pendingCr);
+    m_strText.append(block, size);
+    done = TranslateInPlace(m_strText.data(), done, m_strText.size(), bEnd, pendingCr);
+    m_strText.resize(done + (pendingCr ? 1 : 0));
   }
   // The text ends with a CR that no LF followed.
   if (pendingCr) ++done;
@@ -130,13 +152,8 @@ bool CTextFile::LineFrom(size_t& pos, size_t& start, size_t& length) const {
   start = std::min(pos, size);
   length = 0;
   if (start >= size) return false;
-  // The line ends at the first CR or LF, in one pass over the line only: a text
-  // of lone CRs must not be scanned to its end for every line.
   const char* const begin = m_strText.data() + start;
-  const char* const stop = m_strText.data() + size;
-  const char* at = begin;
-  while (at < stop && *at != '\r' && *at != '\n') ++at;
-  length = static_cast<size_t>(at - begin);
+  length = static_cast<size_t>(LineEnd(begin, m_strText.data() + size) - begin);
   size_t next = start + length;
   if (next < size) {
     ++next;  // the terminator
