@@ -42,12 +42,9 @@ std::vector<std::string> ConfigKeys() {
 }  // namespace
 
 void CConverterStore::LoadConfig() {
-  CTextFile file;
-  file.ReadFile(m_settings.m_strConfigFile);
-  if (file.m_strText.empty()) return;
-  file.m_strSeparator = "=";
-  // One pass over the text for all the keys, however big the file.
-  const CRecordIndex records(file, ConfigKeys());
+  // One pass over the file for all the keys, however big it is.
+  const CRecordIndex records(m_settings.m_strConfigFile, "=", ConfigKeys());
+  if (!records.HasText()) return;
   const auto value = [&records](const std::string& key) { return records.FindValue(key); };
 
   m_nBackColor = ToInt(value("BGCOLOR").substr(0, 1));

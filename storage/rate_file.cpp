@@ -75,11 +75,6 @@ int CConverterStore::WriteRateFile(const std::string& date) {
 }
 
 void CConverterStore::LoadRates() {
-  CTextFile file;
-  file.ReadFile(m_settings.m_strRateFile);
-  if (file.m_strText.empty()) return;
-  file.m_strSeparator = "=";
-  // One pass over the text for the date and every rate, however big the file.
   // The euro-zone rates are fixed by law. The local file may be a downloaded one
   // (the rate update keeps what it fetched), which must not change them; a file
   // of SaveRates holds the same values.
@@ -90,7 +85,9 @@ void CConverterStore::LoadRates() {
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
     if (takesRate(i)) keys.push_back("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
   }
-  const CRecordIndex records(file, keys);
+  // One pass over the file for the date and every rate, however big it is.
+  const CRecordIndex records(m_settings.m_strRateFile, "=", keys);
+  if (!records.HasText()) return;
 
   // The value of a file of SaveRates is 'dd/mm/yyyy'; the date is cut by position.
   const std::string value = records.FindValue("currencyDate");

@@ -76,6 +76,65 @@ const char* LineEnd(const char* at, const char* const stop) {
   return stop;
 }
 
+// A file read as text mode reads it: block by block, each block's CR LF pairs
+// turned into LF (a pair split by the end of a block too), up to a 0x1A byte.
+// Only a regular file is opened, without blocking, so that a pipe with no writer
+// cannot hang the window.
+class TextReader {
+ public:
+  explicit TextReader(const std::string& path) {
+    if (!IsUsablePath(path)) return;
+    m_fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) return;
+    struct stat st;
+    if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(m_fd);
+      m_fd = -1;
+      return;
+    }
+    m_nSize = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  }
+  ~TextReader() {
+    if (m_fd >= 0) close(m_fd);
+  }
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // The file's size on disk: room for its text.
+  size_t SizeOnDisk() const { return m_nSize; }
+
+  // The next piece of the text, empty at its end (or for a file not opened).
+  std::string_view Next() {
+    while (m_fd >= 0 && !m_bEnd) {
+      // A CR that ended the last block waits at the start for the byte after it.
+      const size_t held = m_bPendingCr ? 1 : 0;
+      if (held != 0) m_block[0] = '\r';
+      const ssize_t got = read(m_fd, m_block + held, BLOCK_SIZE);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        // The text ends with a CR that no LF followed.
+        m_bEnd = true;
+        return std::string_view(m_block, held);
+      }
+      size_t size = held + static_cast<size_t>(got);
+      if (const void* eot = std::memchr(m_block + held, END_OF_TEXT, size - held)) {
+        size = static_cast<size_t>(static_cast<const char*>(eot) - m_block);
+        m_bEnd = true;
+      }
+      const size_t length = TranslateInPlace(m_block, 0, size, m_bEnd, m_bPendingCr);
+      if (length > 0 || m_bEnd) return std::string_view(m_block, length);
+    }
+    return std::string_view();
+  }
+
+ private:
+  int m_fd = -1;
+  size_t m_nSize = 0;
+  bool m_bPendingCr = false;
+  bool m_bEnd = false;
+  char m_block[BLOCK_SIZE + 1];
+};
+
 std::string WithCrLf(const std::string& text) {
   std::string bytes;
   bytes.reserve(text.size() + text.size() / 16);
@@ -96,41 +155,16 @@ std::string FindValue(CTextFile& file, const std::string& key) {
 }
 
 void CTextFile::ReadFile(const std::string& path) {
-  if (!IsUsablePath(path)) return;
-  // Opened without blocking, so that a pipe with no writer cannot hang the window;
-  // only regular files are read.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return;
+  TextReader reader(path);
+  // The file's size gives the text its room at once: a big file is not copied
+  // again and again as the text grows.
+  m_strText.reserve(m_strText.size() + std::min(reader.SizeOnDisk(), MAX_TEXT) + 1);
+  while (m_strText.size() < MAX_TEXT) {
+    const std::string_view piece = reader.Next();
+    if (piece.empty()) break;
+    m_strText.append(piece);
   }
-  // Each block is appended to the text, whose room the file's size reserves,
-  // and translated where it lies: a big file costs one pass and no second copy.
-  const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-  m_strText.reserve(m_strText.size() + std::min(expected, MAX_TEXT) + 1);
-  size_t done = m_strText.size();  // end of the translated text
-  bool pendingCr = false;          // a CR at `done` that waits for the next byte
-  bool bEnd = false;
-  char block[BLOCK_SIZE];
-  while (!bEnd && done < MAX_TEXT) {
-    const ssize_t got = read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    size_t size = static_cast<size_t>(got);
-    if (const void* eot = std::memchr(block, END_OF_TEXT, size)) {
-      size = static_cast<size_t>(static_cast<const char*>(eot) - block);
-      bEnd = true;
-    }
-    m_strText.append(block, size);
-    done = TranslateInPlace(m_strText.data(), done, m_strText.size(), bEnd, pendingCr);
-    m_strText.resize(done + (pendingCr ? 1 : 0));
-  }
-  // The text ends with a CR that no LF followed.
-  if (pendingCr) ++done;
-  m_strText.resize(std::min(done, MAX_TEXT));
-  close(fd);
+  if (m_strText.size() > MAX_TEXT) m_strText.resize(MAX_TEXT);
 }
 
 int CTextFile::WriteFile(const std::string& path) {
@@ -145,11 +179,12 @@ void CTextFile::SetText(const std::string& text) {
   m_nPos = 0;
 }
 
-bool CTextFile::LineFrom(size_t& pos, size_t& start, size_t& length) const {
+bool CTextFile::NextLine(size_t& start, size_t& length) {
+  if (m_nPos < 0) m_nPos = 0;
   // A text set beyond what m_nPos can address ends there.
   const size_t size = std::min(m_strText.size(), MAX_TEXT);
-  // A position past the end is the end: an empty line.
-  start = std::min(pos, size);
+  // A position past the end (m_nPos is public) is the end: an empty line.
+  start = std::min(static_cast<size_t>(m_nPos), size);
   length = 0;
   if (start >= size) return false;
   const char* const begin = m_strText.data() + start;
@@ -159,17 +194,8 @@ bool CTextFile::LineFrom(size_t& pos, size_t& start, size_t& length) const {
     ++next;  // the terminator
     if (next < size && m_strText[next] == '\n') ++next;
   }
-  pos = next;
+  m_nPos = static_cast<int>(next);
   return true;
-}
-
-bool CTextFile::NextLine(size_t& start, size_t& length) {
-  if (m_nPos < 0) m_nPos = 0;
-  // m_nPos is public: it may point anywhere.
-  size_t pos = static_cast<size_t>(m_nPos);
-  const bool more = LineFrom(pos, start, length);
-  m_nPos = static_cast<int>(pos);
-  return more;
 }
 
 bool CTextFile::ReadLine(std::string& line) {
@@ -211,56 +237,130 @@ bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::str
   return false;
 }
 
-CRecordIndex::CRecordIndex(CTextFile& file, const std::vector<std::string>& keys) : m_file(file) {
-  // The keys' records by the keys' own text, which stays where it is in the map.
-  std::unordered_map<std::string_view, Record*> wanted;
-  size_t longest = 0;
+CRecordIndex::CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys)
+    : m_strSeparator(file.m_strSeparator) {
+  NameKeys(keys);
+  m_bText = !file.m_strText.empty();
+  if (m_nLeft > 0) Feed(std::string_view(file.m_strText).substr(0, MAX_TEXT));
+  Finish();
+}
+
+CRecordIndex::CRecordIndex(const std::string& path, const std::string& separator,
+                           const std::vector<std::string>& keys)
+    : m_strSeparator(separator) {
+  NameKeys(keys);
+  TextReader reader(path);
+  size_t total = 0;
+  while (total < MAX_TEXT) {
+    const std::string_view piece = reader.Next().substr(0, MAX_TEXT - total);
+    if (piece.empty()) break;
+    total += piece.size();
+    m_bText = true;
+    // The rest of the file can change no record.
+    if (m_nLeft == 0 || !Feed(piece)) break;
+  }
+  Finish();
+}
+
+void CRecordIndex::NameKeys(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     if (key.empty()) continue;  // FindRecord never finds one
     auto& [name, record] = *m_records.try_emplace(key).first;
-    wanted.emplace(name, &record);
-    longest = std::max(longest, name.size());
+    m_wanted.emplace(name, &record);
+    m_nLongest = std::max(m_nLongest, name.size());
   }
-  const std::string_view text = file.m_strText;
-  const std::string_view separator = file.m_strSeparator;
-  size_t left = wanted.size();
-  size_t pos = 0;
-  size_t start = 0;
-  size_t length = 0;
-  bool more = left > 0 && !text.empty();
-  // The lines FindRecord looks at, each once, up to the first empty one.
-  while (more) {
-    more = file.LineFrom(pos, start, length);
-    if (length == 0) break;
-    const std::string_view line = text.substr(start, length);
-    // Field 1 of a key's line has at most `longest` characters: the separator, if
-    // the line has one, is looked for only where it could end such a field.
-    std::string_view first = line;
-    if (!separator.empty()) {
-      const size_t at = line.substr(0, longest + separator.size()).find(separator);
-      if (at != std::string_view::npos) {
-        first = line.substr(0, at);
-      } else if (line.size() > longest) {
-        continue;
-      }
+  m_nLeft = m_wanted.size();
+}
+
+CRecordIndex::Record* CRecordIndex::Candidate(std::string_view line) const {
+  // Field 1 of a key's line has at most m_nLongest characters: the separator, if
+  // the line has one, is looked for only where it could end such a field. So the
+  // start of a line decides too, once it is longer than that and the separator.
+  std::string_view first = line;
+  if (!m_strSeparator.empty()) {
+    const size_t at = line.substr(0, m_nLongest + m_strSeparator.size()).find(m_strSeparator);
+    if (at != std::string_view::npos) {
+      first = line.substr(0, at);
+    } else if (line.size() > m_nLongest) {
+      return nullptr;
     }
-    const auto it = wanted.find(first);
-    if (it == wanted.end() || it->second->bFound) continue;
-    std::string_view fields[3];
-    CFieldSplitter::SplitFirst(line, separator, fields, 3);
-    Record& record = *it->second;
-    record.bFound = true;
-    record.strValue2.assign(fields[1]);
-    record.strValue3.assign(fields[2]);
-    if (--left == 0) break;
   }
+  const auto it = m_wanted.find(first);
+  return it == m_wanted.end() || it->second->bFound ? nullptr : it->second;
+}
+
+bool CRecordIndex::TakeLine(std::string_view line) {
+  // An empty line ends every search.
+  if (line.empty()) return false;
+  Record* const record = Candidate(line);
+  if (record == nullptr) return true;
+  std::string_view fields[3];
+  CFieldSplitter::SplitFirst(line, m_strSeparator, fields, 3);
+  record->bFound = true;
+  record->strValue2.assign(fields[1]);
+  record->strValue3.assign(fields[2]);
+  return --m_nLeft > 0;
+}
+
+void CRecordIndex::Continue(std::string_view piece) {
+  if (m_bSkipPartial) return;
+  m_strPartial.append(piece);
+  // A line that can be no wanted record is not kept, however long it runs.
+  if (m_strPartial.size() > m_nLongest + m_strSeparator.size() &&
+      Candidate(m_strPartial) == nullptr) {
+    m_bSkipPartial = true;
+    m_strPartial.clear();
+  }
+}
+
+// The lines as ReadLine cuts them: CR, LF, CR LF and LF LF each end one.
+bool CRecordIndex::Feed(std::string_view text) {
+  size_t at = 0;
+  if (m_bSkipLf && !text.empty()) {
+    m_bSkipLf = false;
+    if (text[0] == '\n') at = 1;
+  }
+  while (at < text.size()) {
+    const char* const begin = text.data() + at;
+    const char* const stop = text.data() + text.size();
+    const char* const end = LineEnd(begin, stop);
+    const std::string_view piece(begin, static_cast<size_t>(end - begin));
+    if (end == stop) {
+      Continue(piece);  // the line runs on into the next piece
+      return true;
+    }
+    bool bMore = true;
+    if (m_bSkipPartial) {
+      m_bSkipPartial = false;  // a line that was not empty, and no record
+    } else if (m_strPartial.empty()) {
+      bMore = TakeLine(piece);
+    } else {
+      m_strPartial.append(piece);
+      bMore = TakeLine(m_strPartial);
+      m_strPartial.clear();
+    }
+    at = static_cast<size_t>(end - text.data()) + 1;
+    if (at == text.size()) {
+      m_bSkipLf = true;
+    } else if (text[at] == '\n') {
+      ++at;
+    }
+    if (!bMore) return false;
+  }
+  return true;
+}
+
+void CRecordIndex::Finish() {
+  // The last line, without a break after it.
+  if (m_nLeft > 0 && !m_bSkipPartial && !m_strPartial.empty()) TakeLine(m_strPartial);
+  m_strPartial.clear();
+  m_wanted.clear();
 }
 
 bool CRecordIndex::FindRecord(const std::string& key, std::string& value2,
                               std::string& value3) const {
   const auto it = m_records.find(key);
-  if (it == m_records.end()) return m_file.FindRecord(key, value2, value3);
-  if (!it->second.bFound) return false;
+  if (it == m_records.end() || !it->second.bFound) return false;
   value2 = it->second.strValue2;
   value3 = it->second.strValue3;
   return true;

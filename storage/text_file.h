@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -47,28 +48,33 @@ class CTextFile {
   int m_nPos = 0;
 
  private:
-  friend class CRecordIndex;
-
   // ReadLine without the copy: the line is m_strText[start, start + length).
   bool NextLine(size_t& start, size_t& length);
-  // The line reader over a position of the caller's own, m_nPos untouched.
-  bool LineFrom(size_t& pos, size_t& start, size_t& length) const;
 };
 
 // FindRecord of a set of keys in one pass over a text: for each key, the fields
 // of the line FindRecord finds (the first whose field 1 is the key, above the
-// first empty line), noted while the lines go by. A reader of many keys thus
-// passes over a big file once, not once for each key. Only the named keys are
-// noted, so that the index of a file of millions of distinct keys stays small.
+// first empty line), noted as the lines go by. A reader of many keys thus passes
+// over a big file once, not once for each key. Only the named keys are noted, so
+// that the index of a file of millions of distinct keys stays small.
 class CRecordIndex {
  public:
-  // Reads `file`'s text, split at its m_strSeparator, as they are now.
-  CRecordIndex(CTextFile& file, const std::vector<std::string>& keys);
+  // The records of `keys` in the text of `file`, split at its m_strSeparator.
+  CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys);
+  // The records of `keys` in the text that ReadFile(path) gives, split at
+  // `separator`: read block by block as the lines go by, never held whole, and
+  // only as far as a record can still change.
+  CRecordIndex(const std::string& path, const std::string& separator,
+               const std::vector<std::string>& keys);
+  CRecordIndex(const CRecordIndex&) = delete;
+  CRecordIndex& operator=(const CRecordIndex&) = delete;
 
-  // What file.FindRecord(key, value2, value3) gives; a key that was not named
-  // is searched in the file itself.
+  // Whether the text is not empty.
+  bool HasText() const { return m_bText; }
+  // What FindRecord(key, value2, value3) gives on the text, for a named key; a
+  // key that was not named is not found.
   bool FindRecord(const std::string& key, std::string& value2, std::string& value3) const;
-  // Field 2 of the key's record, or an empty string (FindValue of the file).
+  // Field 2 of the key's record, or an empty string (FindValue).
   std::string FindValue(const std::string& key) const;
 
  private:
@@ -77,8 +83,28 @@ class CRecordIndex {
     std::string strValue2;
     std::string strValue3;
   };
-  CTextFile& m_file;
+  void NameKeys(const std::vector<std::string>& keys);
+  // The record, not found yet, whose key is field 1 of `line` (or of a line
+  // that starts so and is already longer than any key and the separator).
+  Record* Candidate(std::string_view line) const;
+  // One line; false once no further line can change a record.
+  bool TakeLine(std::string_view line);
+  // The next piece of the text; false once no further piece can change a record.
+  bool Feed(std::string_view text);
+  // A line that runs on beyond the piece at hand.
+  void Continue(std::string_view piece);
+  void Finish();
+
   std::unordered_map<std::string, Record> m_records;
+  // While the text is read: the records not found yet, by the text of their keys.
+  std::unordered_map<std::string_view, Record*> m_wanted;
+  std::string m_strSeparator;
+  size_t m_nLongest = 0;  // the longest key
+  size_t m_nLeft = 0;     // keys not found yet
+  bool m_bText = false;
+  std::string m_strPartial;     // the start of a line that runs on into the next piece
+  bool m_bSkipPartial = false;  // ... or that it is no record
+  bool m_bSkipLf = false;       // an LF that starts the next piece ends the last line
 };
 
 // Field 2 of the first line of `file` whose field 1 is the key (FindRecord), or an

@@ -372,9 +372,42 @@ TEST(TextFileRecordTest, FindsTheFirstLineWithTheKey) {
   }
 }
 
+// Keys as a reader names them, and some near them.
+const std::vector<std::string> NEAR_KEYS = {"K", "L", "A",   "K ", " K", "K K",
+                                            "",  "=", "K=1", "Kx", "M"};
+
+// Every field 1 of the file's text, as the splitter cuts it, and NEAR_KEYS.
+std::vector<std::string> KeysOf(CTextFile& file) {
+  std::vector<std::string> keys = NEAR_KEYS;
+  CFieldSplitter splitter;
+  splitter.SetSeparator(file.m_strSeparator);
+  for (bool more = true; more;) {
+    more = file.ReadRecord(splitter);
+    keys.push_back(splitter.GetField(1));
+  }
+  return keys;
+}
+
+// The index gives what FindRecord gives on the file's text, key for key.
+void ExpectTheRecordsOf(CTextFile& file, const CRecordIndex& index,
+                        const std::vector<std::string>& keys) {
+  EXPECT_EQ(index.HasText(), !file.m_strText.empty());
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(::testing::PrintToString(key.substr(0, 20)) + " of " + std::to_string(key.size()));
+    std::string v2 = "old", v3 = "old";
+    const bool found = file.FindRecord(key, v2, v3);
+    std::string i2 = "old", i3 = "old";
+    EXPECT_EQ(index.FindRecord(key, i2, i3), found);
+    EXPECT_EQ(i2, v2);
+    EXPECT_EQ(i3, v3);
+    EXPECT_EQ(index.FindValue(key), FindValue(file, key));
+  }
+}
+
 // The index of a reader's keys gives exactly what FindRecord gives, key for key:
 // the first matching line, the same fields, nothing below an empty line, the
-// outputs untouched where there is no record.
+// outputs untouched where there is no record. Over the text in memory, and over
+// a file that holds it, read as the lines go by.
 TEST(TextFileRecordTest, AnIndexFindsWhatFindRecordFinds) {
   const std::string bigLine(10 * 1024 * 1024, '=');
   const std::string bigKey(10 * 1024 * 1024, 'K');
@@ -397,37 +430,80 @@ TEST(TextFileRecordTest, AnIndexFindsWhatFindRecordFinds) {
       {"a line of 10 MB of separators", "K" + bigLine + "\r\nK=2\r\nL=3", "="},
       {"a key of 10 MB", bigKey + "=1\r\n" + bigKey + "\r\nK=2", "="},
       {"a line of 10 MB without a separator", bigKey + "\r\nK=2", "="},
+      {"a value of 10 MB", "A=1\r\nK=" + bigKey + "=" + bigKey + "\r\nL=2", "="},
       {"an empty text", "", "="},
   };
+  test::ScopedTempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CTextFile file;
     file.SetText(c.text);
     file.m_strSeparator = c.separator;
-    // Every field 1 of the text, as the splitter cuts it, and keys near them.
-    std::vector<std::string> keys = {"K", "L", "A", "K ", " K", "K K", "", "=", "K=1", "Kx", "M"};
-    CFieldSplitter splitter;
-    splitter.SetSeparator(c.separator);
-    for (bool more = true; more;) {
-      more = file.ReadRecord(splitter);
-      keys.push_back(splitter.GetField(1));
-    }
-    // "M" is not named: the index searches the file for it.
-    std::vector<std::string> named = keys;
-    named.erase(std::find(named.begin(), named.end(), "M"));
-    const CRecordIndex index(file, named);
-    for (const std::string& key : keys) {
-      SCOPED_TRACE(::testing::PrintToString(key.substr(0, 20)) + " of " +
-                   std::to_string(key.size()));
-      std::string v2 = "old", v3 = "old";
-      const bool found = file.FindRecord(key, v2, v3);
-      std::string i2 = "old", i3 = "old";
-      EXPECT_EQ(index.FindRecord(key, i2, i3), found);
-      EXPECT_EQ(i2, v2);
-      EXPECT_EQ(i3, v3);
-      EXPECT_EQ(index.FindValue(key), FindValue(file, key));
+    const std::vector<std::string> keys = KeysOf(file);
+    ExpectTheRecordsOf(file, CRecordIndex(file, keys), keys);
+    // On disk each LF is a CR LF; read back, the text is the same.
+    file.WriteFile("records.txt");
+    ASSERT_EQ(ReadText("records.txt"), c.text);
+    ExpectTheRecordsOf(file, CRecordIndex("records.txt", c.separator, keys), keys);
+    std::filesystem::remove("records.txt");
+  }
+}
+
+// A file is read block by block: what a block's end cuts (a line, a key, a CR
+// LF pair, a CR CR LF) reads as the whole file's text does.
+TEST(TextFileRecordTest, AnIndexOfAFileReadsAcrossItsBlocks) {
+  const std::string block(4096, 'x');
+  // `rest` at `offset` of the file; "|" below marks the end of the first block.
+  const auto at = [](std::size_t offset, const std::string& rest) {
+    return "F=" + std::string(offset - 4, 'f') + "\r\n" + rest;
+  };
+  const std::string cases[] = {
+      at(4096, "K=1\r\nL=2\r\n"),                         // a line starts a block
+      at(4094, "K=1\r\nL=2\r\n"),                         // a key cut by the end of a block
+      at(4090, "K=12345\r\nL=2"),                         // a value cut
+      at(4092, "K=1\r\r\nL=2\r\n"),                       // CR | CR LF
+      at(4091, "K=1\r\r\nL=2\r\n"),                       // CR CR | LF
+      at(4091, "K=1\r\n\r\nL=2"),                         // CR LF | CR LF: an empty line
+      at(4092, "K=1\n\nL=2"),                             // LF | LF: one break
+      at(4092, "K=1\rL=2\r"),                             // a lone CR | a key, a CR at the end
+      at(4092, "K=1\r\032L=2"),                           // CR | 0x1A: the text ends with the CR
+      block + "\r\nK=1",                                  // a line of a whole block
+      block + "K=9\r\nK=1\r\n",                           // the rest of a long line is no record
+      "K=" + block + block + "\r\nL=" + block + "x\r\n",  // records of blocks
+      block + block + block + "=1\r\nK=2",                // field 1 of blocks, no record
+      "\032K=1",                                          // no text at all
+  };
+  test::ScopedTempDir dir;
+  for (const std::string& disk : cases) {
+    SCOPED_TRACE(::testing::PrintToString(disk.substr(disk.size() > 40 ? disk.size() - 40 : 0)));
+    WriteBytes("records.txt", disk);
+    CTextFile file;
+    file.ReadFile("records.txt");
+    file.m_strSeparator = "=";
+    // With a long field 1 among the keys, and without: then the rest of a long
+    // line is not kept.
+    for (const std::vector<std::string>& keys : {KeysOf(file), NEAR_KEYS}) {
+      ExpectTheRecordsOf(file, CRecordIndex("records.txt", "=", keys), keys);
     }
   }
+  // What is no regular file has no text.
+  std::filesystem::create_directory("folder");
+  for (const char* path : {"missing.txt", "folder", ""}) {
+    EXPECT_FALSE(CRecordIndex(path, "=", {"K"}).HasText()) << path;
+  }
+}
+
+// Only the keys named are noted: any other is not found, even where the text
+// holds it.
+TEST(TextFileRecordTest, AnIndexKnowsOnlyTheKeysNamed) {
+  CTextFile file;
+  file.SetText("K=1\r\nL=2\r\n");
+  file.m_strSeparator = "=";
+  const CRecordIndex index(file, {"L"});
+  EXPECT_EQ(index.FindValue("L"), "2");
+  std::string v2 = "old", v3 = "old";
+  EXPECT_FALSE(index.FindRecord("K", v2, v3));
+  EXPECT_EQ(v2 + v3, "oldold");
 }
 
 }  // namespace
