@@ -163,8 +163,8 @@ std::string KeysAtTheEnd(int kind, int megabytes) {
   return path;
 }
 
-// The one read of the file that LoadConfig and LoadRates make, for comparison:
-// a reader that looks at the text once more than this costs about twice as much.
+// One ReadFile of the file, to compare the readers with: LoadConfig and LoadRates
+// read it as the lines go by, noting their keys' records in the same pass.
 void BM_ReadFileWithKeysAtTheEnd(benchmark::State& state) {
   const std::string path =
       KeysAtTheEnd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -175,45 +175,38 @@ void BM_ReadFileWithKeysAtTheEnd(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * (state.range(1) << 20));
 }
-BENCHMARK(BM_ReadFileWithKeysAtTheEnd)
-    ->ArgNames({"rates", "MB"})
-    ->ArgsProduct({{0, 1}, {1, 10}})
-    ->Unit(benchmark::kMillisecond);
 
-void BM_LoadConfigWithKeysAtTheEnd(benchmark::State& state) {
-  const std::string path = KeysAtTheEnd(0, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    NullWindow window;
-    CConverterStore store(&window);
-    store.m_settings.m_strConfigFile = path;
-    store.LoadConfig();
-    if (!store.m_currencies[20].m_bHidden) state.SkipWithError("the keys were not read");
-  }
-  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
-}
-BENCHMARK(BM_LoadConfigWithKeysAtTheEnd)
-    ->ArgName("MB")
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond);
-
-void BM_LoadRatesWithKeysAtTheEnd(benchmark::State& state) {
-  const std::string path = KeysAtTheEnd(1, static_cast<int>(state.range(0)));
+// LoadConfig (rates:0) or LoadRates (rates:1) of the same file.
+void BM_LoadWithKeysAtTheEnd(benchmark::State& state) {
+  const bool rates = state.range(0) == 1;
+  const std::string path = KeysAtTheEnd(rates ? 1 : 0, static_cast<int>(state.range(1)));
   for (auto _ : state) {
     NullWindow window;
     CConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_strRateDate = "04/01/2001";
+    store.m_settings.m_strConfigFile = path;
     store.m_settings.m_strRateFile = path;
-    store.LoadRates();
-    if (store.m_strRateDate != "05/02/2001") state.SkipWithError("the keys were not read");
+    if (rates) {
+      store.LoadRates();
+    } else {
+      store.LoadConfig();
+    }
+    const bool read =
+        rates ? store.m_strRateDate == "05/02/2001" : store.m_currencies[20].m_bHidden;
+    if (!read) state.SkipWithError("the keys were not read");
   }
-  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+  state.SetBytesProcessed(state.iterations() * (state.range(1) << 20));
 }
-BENCHMARK(BM_LoadRatesWithKeysAtTheEnd)
-    ->ArgName("MB")
-    ->Arg(1)
-    ->Arg(10)
+
+// Side by side: each reader next to the ReadFile of its file.
+BENCHMARK(BM_ReadFileWithKeysAtTheEnd)
+    ->ArgNames({"rates", "MB"})
+    ->ArgsProduct({{0, 1}, {1, 10}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithKeysAtTheEnd)
+    ->ArgNames({"rates", "MB"})
+    ->ArgsProduct({{0, 1}, {1, 10}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_ApplyRateText(benchmark::State& state) {
