@@ -1,7 +1,8 @@
 // A shared library opened by its versioned file name when it is first needed
 // (dlopen) rather than linked, so that a start of the program does not pay for
 // what only a later command uses: the transfer library of a download, the sound
-// library of a sound. Its functions are resolved into a table of pointers once.
+// library of a sound, GIO of an opened file. Its functions are resolved into a
+// table of pointers once. A header of its own, POSIX only: platform/ uses it too.
 #pragma once
 
 #include <dlfcn.h>
