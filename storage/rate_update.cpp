@@ -51,10 +51,9 @@ std::string RateFileUrl(const std::string& base, const std::string& rateFile) {
 bool CConverterStore::ApplyReferenceRates(const std::string& text) {
   ReferenceRates document;
   if (!ReadReferenceRates(text, document, m_strUpdateFailure)) return false;
-  CurrencyTable table = m_currencies;
   bool bApplied = false;
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    CurrencyEntry& row = table[static_cast<size_t>(i)];
+    CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
     if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
     for (const auto& [currency, rate] : document.rates) {
       if (currency != row.m_strIso) continue;
@@ -67,7 +66,6 @@ bool CConverterStore::ApplyReferenceRates(const std::string& text) {
     m_strUpdateFailure = "the document lists no rate of the floating currencies";
     return false;
   }
-  m_currencies = table;
   m_strRateDate = document.strDate;
   // As every fetched text is kept, though in the form that LoadRates reads back.
   WriteRateFile(document.strDate);

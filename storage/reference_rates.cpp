@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "cstring_util.h"
@@ -23,9 +24,9 @@ bool IsNameChar(char c) {
 }
 
 // An element's name without its namespace prefix.
-const char* LocalName(const char* name) {
-  const char* colon = std::strrchr(name, ':');
-  return colon != nullptr ? colon + 1 : name;
+std::string_view LocalName(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  return colon != std::string_view::npos ? name.substr(colon + 1) : name;
 }
 
 bool HoldsOwnKey(const std::string& text) {
@@ -49,8 +50,7 @@ bool HoldsCubeTag(const std::string& text) {
   for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
     std::size_t end = at + 1;
     while (end < text.size() && IsNameChar(text[end])) ++end;
-    const std::string name = text.substr(at + 1, end - at - 1);
-    if (std::strcmp(LocalName(name.c_str()), "Cube") != 0) continue;
+    if (LocalName(std::string_view(text).substr(at + 1, end - at - 1)) != "Cube") continue;
     if (end == text.size() || IsXmlSpace(text[end]) || text[end] == '/' || text[end] == '>') {
       return true;
     }
@@ -119,7 +119,7 @@ const char* Attribute(const XML_Char** attributes, const char* name) {
 
 void XMLCALL OnStart(void* user, const XML_Char* name, const XML_Char** attributes) {
   Collector& c = *static_cast<Collector*>(user);
-  if (std::strcmp(LocalName(name), "Cube") != 0) return;
+  if (LocalName(name) != "Cube") return;
   long group = c.open.empty() ? -1 : c.open.back();
   if (const char* time = Attribute(attributes, "time")) {
     c.groups.push_back({time, {}});
@@ -136,7 +136,7 @@ void XMLCALL OnStart(void* user, const XML_Char* name, const XML_Char** attribut
 
 void XMLCALL OnEnd(void* user, const XML_Char* name) {
   Collector& c = *static_cast<Collector*>(user);
-  if (std::strcmp(LocalName(name), "Cube") == 0 && !c.open.empty()) c.open.pop_back();
+  if (LocalName(name) == "Cube" && !c.open.empty()) c.open.pop_back();
 }
 
 // No document type: entities are all a declaration could add, and the form
@@ -182,15 +182,15 @@ bool ReadReferenceRates(const std::string& text, ReferenceRates& rates, std::str
     return false;
   }
 
-  // The latest date; of two groups of one date, the first.
+  // The latest date ("YYYY-MM-DD" compares as text); of two groups of one date,
+  // the first.
   const Collector::Group* latest = nullptr;
-  std::string latestKey;
+  std::string latestDate;
   for (const Collector::Group& group : collector.groups) {
-    if (DisplayDate(group.strTime).empty()) continue;
-    if (latest == nullptr || group.strTime > latestKey) {
-      latest = &group;
-      latestKey = group.strTime;
-    }
+    std::string date = DisplayDate(group.strTime);
+    if (date.empty() || (latest != nullptr && group.strTime <= latest->strTime)) continue;
+    latest = &group;
+    latestDate = std::move(date);
   }
   if (latest == nullptr) {
     why = "the document holds no rates of a valid date";
@@ -198,7 +198,7 @@ bool ReadReferenceRates(const std::string& text, ReferenceRates& rates, std::str
   }
 
   ReferenceRates read;
-  read.strDate = DisplayDate(latest->strTime);
+  read.strDate = latestDate;
   std::set<std::string> taken;  // a long list must not take quadratic time
   for (const auto& [currency, rateText] : latest->rates) {
     double rate = 0.0;
