@@ -15,6 +15,7 @@
 #include "currency_rows.h"
 #include "http_test_server.h"
 #include "recording_window.h"
+#include "reference_documents.h"
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
@@ -29,6 +30,8 @@ using test::HttpTestServer;
 using test::RatesOf;
 using test::ReadBytes;
 using test::ReadText;
+using test::ReferenceDocument;
+using test::ReferenceFixture;
 using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
 
@@ -368,8 +371,7 @@ TEST_F(RateUpdateTest, HttpsSourceNeedsACertificateThatVerifies) {
 
 // ------------------------------------------- the European Central Bank's rates
 
-// The fixture in the bank's form, and the rates it gives the ten floating rows.
-std::string ReferenceFixture() { return ReadBytes(test::DataPath("eurofxref-daily.xml")); }
+// The rates the fixture in the bank's form gives the ten floating rows.
 const std::pair<int, double> REFERENCE_RATES[] = {
     {GBP, 0.84085}, {DKK, 7.4593}, {SEK, 11.052}, {JPY, 161.69}, {USD, 1.0882},
     {CAD, 1.5648},  {CHF, 0.9594}, {AUD, 1.7262}, {NZD, 1.8979}, {HKD, 8.4548}};
@@ -385,15 +387,6 @@ const std::vector<std::string> REFERENCE_FILE = {
     "currencySEK=11.052000;",     "currencyJPY=161.690000;", "currencyUSD=1.088200;",
     "currencyCAD=1.564800;",      "currencyCHF=0.959400;",   "currencyAUD=1.726200;",
     "currencyNZD=1.897900;",      "currencyHKD=8.454800;"};
-
-// A document of the form of one day with these Cube elements.
-std::string ReferenceDocument(const std::string& cubes) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.example/xml/2002-08-01\" "
-         "xmlns=\"http://www.ecb.example/vocabulary/2002-08-01/eurofxref\">\n"
-         "<Cube>\n<Cube time='2025-03-14'>\n" +
-         cubes + "</Cube>\n</Cube>\n</gesmes:Envelope>\n";
-}
 
 TEST_F(RateUpdateTest, ReferenceRatesSetTheFloatingRowsAndAreKeptAsARateFile) {
   HttpTestServer server(
@@ -459,7 +452,8 @@ TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    HttpTestServer server({HttpTestServer::Reply(200, "OK", ReferenceDocument(c.cubes))});
+    HttpTestServer server(
+        {HttpTestServer::Reply(200, "OK", ReferenceDocument({{"2025-03-14", c.cubes}}))});
     UseWeb(RATE_INTRANET_URL, server.Url("/euro/rates.xml"));
     store->answers = {IDYES};
     EXPECT_TRUE(store->UpdateRates());
@@ -486,11 +480,13 @@ TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
       {"truncated before the first rate", fixture.substr(0, fixture.find("<Cube currency"))},
       {"truncated in the middle", fixture.substr(0, fixture.size() / 2)},
       {"truncated before its last line", fixture.substr(0, fixture.rfind("</gesmes"))},
-      {"malformed", ReferenceDocument("<Cube currency='USD' rate='1.25'>\n")},
-      {"no Cube of ours", ReferenceDocument("<Cube currency='BGN' rate='1.9558'/>\n"
-                                            "<Cube currency='ZAR' rate='19.8807'/>\n")},
+      {"malformed", ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='1.25'>\n"}})},
+      {"no Cube of ours", ReferenceDocument({{"2025-03-14",
+                                              "<Cube currency='BGN' rate='1.9558'/>\n"
+                                              "<Cube currency='ZAR' rate='19.8807'/>\n"}})},
       {"no Cube at all", "<?xml version=\"1.0\"?>\n<Envelope><subject/></Envelope>\n"},
-      {"only bad rates of ours", ReferenceDocument("<Cube currency='USD' rate='0'/>\n")},
+      {"only bad rates of ours",
+       ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='0'/>\n"}})},
   };
   for (const auto& [name, document] : cases) {
     SCOPED_TRACE(name);
