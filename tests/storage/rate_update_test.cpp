@@ -90,6 +90,15 @@ class RateUpdateTest : public ::testing::Test {
     EXPECT_EQ(store->waitCursorDepth, 0);
   }
 
+  // The question was followed by the Web Access message, and nothing changed.
+  void ExpectAFailedDownload() {
+    ExpectNothingChanged();
+    ASSERT_EQ(store->boxes.size(), 2u);
+    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
+  }
+
   // The rates of RATE_TEXT are applied, the euro-zone rows kept, the amounts on
   // screen left as they were, the sound played.
   void ExpectRatesApplied() {
@@ -238,14 +247,9 @@ TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
     store->answers = {IDYES};
     EXPECT_FALSE(store->UpdateRates());
     EXPECT_FALSE(store->m_strUpdateFailure.empty());
-
-    ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     EXPECT_EQ(store->m_strUrl, server.Url("/euro/Euro.htm"));
     EXPECT_EQ(server.Connections(), 1);
-    ExpectNothingChanged();
+    ExpectAFailedDownload();
   }
 }
 
@@ -261,12 +265,8 @@ TEST_F(RateUpdateTest, ATransferLibraryThatCannotBeLoadedIsAFailedDownload) {
     store->answers = {IDYES};
     EXPECT_FALSE(store->UpdateRates());
     EXPECT_EQ(store->m_strUpdateFailure, "the transfer library " + file + " could not be loaded");
-    ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     EXPECT_EQ(server.Connections(), 0);
-    ExpectNothingChanged();
+    ExpectAFailedDownload();
   }
 }
 
@@ -360,11 +360,7 @@ TEST_F(RateUpdateTest, HttpsSourceNeedsACertificateThatVerifies) {
       EXPECT_EQ(store->rateDateField, "05/02/2001");
       ExpectRatesApplied();
     } else {
-      ASSERT_EQ(store->boxes.size(), 2u);
-      EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-      EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-      EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
-      ExpectNothingChanged();
+      ExpectAFailedDownload();
     }
   }
 }
@@ -495,14 +491,9 @@ TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
     UseWeb(RATE_INTERNET_URL, server.Url("/eurofxref-daily.xml"));
     store->answers = {IDYES};
     EXPECT_FALSE(store->UpdateRates());
-
-    ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     EXPECT_FALSE(store->m_strUpdateFailure.empty());
     EXPECT_EQ(server.Connections(), 1);
-    ExpectNothingChanged();
+    ExpectAFailedDownload();
   }
 }
 
