@@ -17,6 +17,7 @@
 #include "recording_window.h"
 #include "reference_documents.h"
 #include "resource_ids.h"
+#include "scoped_library.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
 #include "test_authority.h"
@@ -256,7 +257,7 @@ TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
 // Without a transfer library to load the download fails as any other: the
 // message, nothing sent, nothing changed.
 TEST_F(RateUpdateTest, ATransferLibraryThatCannotBeLoadedIsAFailedDownload) {
-  for (const std::string& file : test::UnusableTransferLibraries()) {
+  for (const std::string& file : test::UnusableLibraries()) {
     SCOPED_TRACE(file);
     Reset();
     const test::ScopedTransferLibrary library(file);

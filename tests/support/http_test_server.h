@@ -16,6 +16,7 @@
 
 #include "http_page.h"
 #include "scoped_environment.h"
+#include "scoped_library.h"
 #include "test_authority.h"
 
 // OpenSSL's context and connection types, without its headers.
@@ -35,26 +36,8 @@ inline HttpLimits QuickLimits() {
 }
 
 // The transfer library that downloads load, another for the lifetime of the
-// object (one that does not exist, or that is no transfer library).
-class ScopedTransferLibrary {
- public:
-  explicit ScopedTransferLibrary(const std::string& file)
-      : m_strPrevious(SetTransferLibraryFile(file)) {}
-  ~ScopedTransferLibrary() { SetTransferLibraryFile(m_strPrevious); }
-  ScopedTransferLibrary(const ScopedTransferLibrary&) = delete;
-  ScopedTransferLibrary& operator=(const ScopedTransferLibrary&) = delete;
-
- private:
-  std::string m_strPrevious;
-};
-
-// Files that give no transfer library: none at all, and a library without its
-// functions.
-inline const std::vector<std::string>& UnusableTransferLibraries() {
-  static const std::vector<std::string> files = {"libtallimer-no-such-library.so.0",
-                                                 "libexpat.so.1"};
-  return files;
-}
+// object.
+using ScopedTransferLibrary = ScopedLibraryFile<SetTransferLibraryFile>;
 
 class HttpTestServer {
  public:
