@@ -105,7 +105,8 @@ class HttpTestServer {
   long Receive(Connection& connection, char* buffer, std::size_t n);
   bool SendAll(Connection& connection, const char* data, std::size_t n);
   bool WaitFor(int fd, short events);
-  // Waits for what OpenSSL's last call on the connection asked for.
+  // Waits for what OpenSSL's last call on the connection asked for; false, with
+  // OpenSSL's errors cleared, when it failed instead or the wait ended.
   bool WaitForTls(Connection& connection, int nResult);
 
   std::vector<Answer> m_script;
