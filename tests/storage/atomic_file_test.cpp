@@ -3,7 +3,6 @@
 #include "atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,7 +18,7 @@
 
 #include "child_process.h"
 #include "scoped_temp_dir.h"
-#include "text_file.h"
+#include "stored_files.h"
 
 namespace tallimer {
 namespace {
@@ -28,15 +27,10 @@ using test::NO_GROUP;
 using test::NOBODY;
 using test::ReadBytes;
 using test::WriteBytes;
+using test::WriteText;
 
 // A user that is neither root nor nobody, and needs no entry in the user list.
 constexpr uid_t STRANGER = 65533;
-
-int WriteText(const std::string& path, const std::string& text) {
-  CTextFile file;
-  file.SetText(text);
-  return file.WriteFile(path);
-}
 
 bool IsRoot() { return geteuid() == 0; }
 

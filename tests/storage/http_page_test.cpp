@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "http_test_server.h"
+#include "scoped_library.h"
 #include "scoped_temp_dir.h"
 #include "string_checks.h"
 #include "test_authority.h"
@@ -285,7 +286,7 @@ TEST_F(HttpPageTest, HttpsFailuresLeaveTheText) {
 // fails without any access to the network and says why, and the next download
 // with the library at hand works.
 TEST_F(HttpPageTest, ATransferLibraryThatCannotBeLoadedFailsTheDownload) {
-  for (const std::string& file : test::UnusableTransferLibraries()) {
+  for (const std::string& file : test::UnusableLibraries()) {
     SCOPED_TRACE(file);
     HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_FILE)});
     std::string text = PREVIOUS;

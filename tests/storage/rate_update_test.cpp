@@ -15,7 +15,9 @@
 #include "currency_rows.h"
 #include "http_test_server.h"
 #include "recording_window.h"
+#include "reference_documents.h"
 #include "resource_ids.h"
+#include "scoped_library.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
 #include "test_authority.h"
@@ -29,6 +31,8 @@ using test::HttpTestServer;
 using test::RatesOf;
 using test::ReadBytes;
 using test::ReadText;
+using test::ReferenceDocument;
+using test::ReferenceFixture;
 using test::WriteBytes;
 using Store = test::Recorded<CConverterStore>;
 
@@ -85,6 +89,15 @@ class RateUpdateTest : public ::testing::Test {
     EXPECT_EQ(store->pushes, 0);
     EXPECT_TRUE(store->sounds.empty());
     EXPECT_EQ(store->waitCursorDepth, 0);
+  }
+
+  // The question was followed by the Web Access message, and nothing changed.
+  void ExpectAFailedDownload() {
+    ExpectNothingChanged();
+    ASSERT_EQ(store->boxes.size(), 2u);
+    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
   }
 
   // The rates of RATE_TEXT are applied, the euro-zone rows kept, the amounts on
@@ -235,21 +248,16 @@ TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
     store->answers = {IDYES};
     EXPECT_FALSE(store->UpdateRates());
     EXPECT_FALSE(store->m_strUpdateFailure.empty());
-
-    ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     EXPECT_EQ(store->m_strUrl, server.Url("/euro/Euro.htm"));
     EXPECT_EQ(server.Connections(), 1);
-    ExpectNothingChanged();
+    ExpectAFailedDownload();
   }
 }
 
 // Without a transfer library to load the download fails as any other: the
 // message, nothing sent, nothing changed.
 TEST_F(RateUpdateTest, ATransferLibraryThatCannotBeLoadedIsAFailedDownload) {
-  for (const std::string& file : test::UnusableTransferLibraries()) {
+  for (const std::string& file : test::UnusableLibraries()) {
     SCOPED_TRACE(file);
     Reset();
     const test::ScopedTransferLibrary library(file);
@@ -258,12 +266,8 @@ TEST_F(RateUpdateTest, ATransferLibraryThatCannotBeLoadedIsAFailedDownload) {
     store->answers = {IDYES};
     EXPECT_FALSE(store->UpdateRates());
     EXPECT_EQ(store->m_strUpdateFailure, "the transfer library " + file + " could not be loaded");
-    ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     EXPECT_EQ(server.Connections(), 0);
-    ExpectNothingChanged();
+    ExpectAFailedDownload();
   }
 }
 
@@ -357,19 +361,14 @@ TEST_F(RateUpdateTest, HttpsSourceNeedsACertificateThatVerifies) {
       EXPECT_EQ(store->rateDateField, "05/02/2001");
       ExpectRatesApplied();
     } else {
-      ASSERT_EQ(store->boxes.size(), 2u);
-      EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-      EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-      EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
-      ExpectNothingChanged();
+      ExpectAFailedDownload();
     }
   }
 }
 
 // ------------------------------------------- the European Central Bank's rates
 
-// The fixture in the bank's form, and the rates it gives the ten floating rows.
-std::string ReferenceFixture() { return ReadBytes(test::DataPath("eurofxref-daily.xml")); }
+// The rates the fixture in the bank's form gives the ten floating rows.
 const std::pair<int, double> REFERENCE_RATES[] = {
     {GBP, 0.84085}, {DKK, 7.4593}, {SEK, 11.052}, {JPY, 161.69}, {USD, 1.0882},
     {CAD, 1.5648},  {CHF, 0.9594}, {AUD, 1.7262}, {NZD, 1.8979}, {HKD, 8.4548}};
@@ -385,15 +384,6 @@ const std::vector<std::string> REFERENCE_FILE = {
     "currencySEK=11.052000;",     "currencyJPY=161.690000;", "currencyUSD=1.088200;",
     "currencyCAD=1.564800;",      "currencyCHF=0.959400;",   "currencyAUD=1.726200;",
     "currencyNZD=1.897900;",      "currencyHKD=8.454800;"};
-
-// A document of the form of one day with these Cube elements.
-std::string ReferenceDocument(const std::string& cubes) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.example/xml/2002-08-01\" "
-         "xmlns=\"http://www.ecb.example/vocabulary/2002-08-01/eurofxref\">\n"
-         "<Cube>\n<Cube time='2025-03-14'>\n" +
-         cubes + "</Cube>\n</Cube>\n</gesmes:Envelope>\n";
-}
 
 TEST_F(RateUpdateTest, ReferenceRatesSetTheFloatingRowsAndAreKeptAsARateFile) {
   HttpTestServer server(
@@ -459,7 +449,8 @@ TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    HttpTestServer server({HttpTestServer::Reply(200, "OK", ReferenceDocument(c.cubes))});
+    HttpTestServer server(
+        {HttpTestServer::Reply(200, "OK", ReferenceDocument({{"2025-03-14", c.cubes}}))});
     UseWeb(RATE_INTRANET_URL, server.Url("/euro/rates.xml"));
     store->answers = {IDYES};
     EXPECT_TRUE(store->UpdateRates());
@@ -486,11 +477,13 @@ TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
       {"truncated before the first rate", fixture.substr(0, fixture.find("<Cube currency"))},
       {"truncated in the middle", fixture.substr(0, fixture.size() / 2)},
       {"truncated before its last line", fixture.substr(0, fixture.rfind("</gesmes"))},
-      {"malformed", ReferenceDocument("<Cube currency='USD' rate='1.25'>\n")},
-      {"no Cube of ours", ReferenceDocument("<Cube currency='BGN' rate='1.9558'/>\n"
-                                            "<Cube currency='ZAR' rate='19.8807'/>\n")},
+      {"malformed", ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='1.25'>\n"}})},
+      {"no Cube of ours", ReferenceDocument({{"2025-03-14",
+                                              "<Cube currency='BGN' rate='1.9558'/>\n"
+                                              "<Cube currency='ZAR' rate='19.8807'/>\n"}})},
       {"no Cube at all", "<?xml version=\"1.0\"?>\n<Envelope><subject/></Envelope>\n"},
-      {"only bad rates of ours", ReferenceDocument("<Cube currency='USD' rate='0'/>\n")},
+      {"only bad rates of ours",
+       ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='0'/>\n"}})},
   };
   for (const auto& [name, document] : cases) {
     SCOPED_TRACE(name);
@@ -499,14 +492,9 @@ TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
     UseWeb(RATE_INTERNET_URL, server.Url("/eurofxref-daily.xml"));
     store->answers = {IDYES};
     EXPECT_FALSE(store->UpdateRates());
-
-    ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
-    EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     EXPECT_FALSE(store->m_strUpdateFailure.empty());
     EXPECT_EQ(server.Connections(), 1);
-    ExpectNothingChanged();
+    ExpectAFailedDownload();
   }
 }
 

@@ -8,33 +8,19 @@
 #include <utility>
 #include <vector>
 
-#include "scoped_temp_dir.h"
+#include "reference_documents.h"
 
 namespace tallimer {
 namespace {
 
 using Rates = std::vector<std::pair<std::string, double>>;
-
-std::string Fixture() { return test::ReadBytes(test::DataPath("eurofxref-daily.xml")); }
-
-// A document of the form with the dated groups given, each of them Cube
-// elements as written.
-std::string Document(const std::vector<std::pair<std::string, std::string>>& groups) {
-  std::string text =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.example/xml/2002-08-01\" "
-      "xmlns=\"http://www.ecb.example/vocabulary/2002-08-01/eurofxref\">\n"
-      "<gesmes:subject>Reference rates</gesmes:subject>\n<Cube>\n";
-  for (const auto& [time, cubes] : groups) {
-    text += "<Cube time='" + time + "'>\n" + cubes + "</Cube>\n";
-  }
-  return text + "</Cube>\n</gesmes:Envelope>\n";
-}
+using test::ReferenceDocument;
+using test::ReferenceFixture;
 
 TEST(ReferenceRatesTest, DocumentsAreToldFromRateFilesByTheirContent) {
   const std::pair<std::string, bool> cases[] = {
-      {Fixture(), true},
-      {Document({{"2025-03-14", "<Cube currency='USD' rate='1.08'/>"}}), true},
+      {ReferenceFixture(), true},
+      {ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='1.08'/>"}}), true},
       // Without its declaration, by its Cube elements, prefixed or not.
       {"<Envelope><Cube><Cube time='2025-03-14'><Cube currency='USD' rate='1.08'/>", true},
       {"<e:Envelope xmlns:e='urn:x'><e:Cube time='2025-03-14'>", true},
@@ -63,7 +49,7 @@ TEST(ReferenceRatesTest, DocumentsAreToldFromRateFilesByTheirContent) {
 TEST(ReferenceRatesTest, TheFixtureGivesItsDateAndEveryRateInItsOrder) {
   ReferenceRates rates;
   std::string why;
-  ASSERT_TRUE(ReadReferenceRates(Fixture(), rates, why)) << why;
+  ASSERT_TRUE(ReadReferenceRates(ReferenceFixture(), rates, why)) << why;
   EXPECT_EQ(rates.strDate, "14/03/2025");
   const Rates expected = {{"USD", 1.0882}, {"JPY", 161.69},  {"BGN", 1.9558}, {"CZK", 25.003},
                           {"DKK", 7.4593}, {"GBP", 0.84085}, {"HUF", 399.70}, {"PLN", 4.19},
@@ -75,7 +61,7 @@ TEST(ReferenceRatesTest, TheFixtureGivesItsDateAndEveryRateInItsOrder) {
 // A text that is not a whole, well-formed document states nothing: it is refused
 // as a whole, and what it was to fill stays as it was.
 TEST(ReferenceRatesTest, WhatDoesNotParseGivesNothing) {
-  const std::string fixture = Fixture();
+  const std::string fixture = ReferenceFixture();
   const std::string lastRate = "<Cube currency='ZAR' rate='19.8807'/>";
   std::vector<std::pair<std::string, std::string>> cases = {
       {"cut in the declaration", fixture.substr(0, 20)},
@@ -83,12 +69,14 @@ TEST(ReferenceRatesTest, WhatDoesNotParseGivesNothing) {
       {"cut inside an attribute", fixture.substr(0, fixture.find("rate='161.69'") + 8)},
       {"cut after the last rate", fixture.substr(0, fixture.find(lastRate) + lastRate.size())},
       {"cut before the end of the envelope", fixture.substr(0, fixture.rfind("</gesmes"))},
-      {"a tag left open", Document({{"2025-03-14", "<Cube currency='USD' rate='1.08'>"}})},
+      {"a tag left open", ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='1.08'>"}})},
       {"tags that do not match",
-       Document({{"2025-03-14", "<Cube currency='USD' rate='1.08'/></X>"}})},
-      {"an unquoted attribute", Document({{"2025-03-14", "<Cube currency=USD rate='1.08'/>"}})},
+       ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='1.08'/></X>"}})},
+      {"an unquoted attribute",
+       ReferenceDocument({{"2025-03-14", "<Cube currency=USD rate='1.08'/>"}})},
       {"text after the document", fixture + "<Cube time='2025-03-15'/>"},
-      {"an undeclared entity", Document({{"2025-03-14", "<Cube currency='&usd;' rate='1.08'/>"}})},
+      {"an undeclared entity",
+       ReferenceDocument({{"2025-03-14", "<Cube currency='&usd;' rate='1.08'/>"}})},
       {"a document type with entities",
        "<?xml version=\"1.0\"?>\n<!DOCTYPE Cube [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
        "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<Cube time='2025-03-14'><Cube currency='USD' "
@@ -111,13 +99,13 @@ TEST(ReferenceRatesTest, WhatDoesNotParseGivesNothing) {
 TEST(ReferenceRatesTest, OnlyAValidDateGivesRates) {
   const std::string usd = "<Cube currency='USD' rate='1.08'/>";
   const std::pair<std::string, std::string> cases[] = {
-      {"no time", Document({}) + ""},
-      {"time of another form", Document({{"14/03/2025", usd}})},
-      {"no such day", Document({{"2025-02-29", usd}})},
-      {"no such month", Document({{"2025-13-01", usd}})},
-      {"day 0", Document({{"2025-03-00", usd}})},
-      {"letters", Document({{"2025-O3-14", usd}})},
-      {"time with a blank", Document({{" 2025-03-14", usd}})},
+      {"no time", ReferenceDocument({}) + ""},
+      {"time of another form", ReferenceDocument({{"14/03/2025", usd}})},
+      {"no such day", ReferenceDocument({{"2025-02-29", usd}})},
+      {"no such month", ReferenceDocument({{"2025-13-01", usd}})},
+      {"day 0", ReferenceDocument({{"2025-03-00", usd}})},
+      {"letters", ReferenceDocument({{"2025-O3-14", usd}})},
+      {"time with a blank", ReferenceDocument({{" 2025-03-14", usd}})},
       {"rates outside a dated Cube",
        "<?xml version=\"1.0\"?><Envelope><Cube>" + usd + "</Cube></Envelope>"},
   };
@@ -132,17 +120,18 @@ TEST(ReferenceRatesTest, OnlyAValidDateGivesRates) {
   // A day that exists in a leap year only.
   ReferenceRates rates;
   std::string why;
-  ASSERT_TRUE(ReadReferenceRates(Document({{"2024-02-29", usd}}), rates, why)) << why;
+  ASSERT_TRUE(ReadReferenceRates(ReferenceDocument({{"2024-02-29", usd}}), rates, why)) << why;
   EXPECT_EQ(rates.strDate, "29/02/2024");
   EXPECT_EQ(rates.rates, (Rates{{"USD", 1.08}}));
 }
 
 // A document of several days (the bank's history files) gives the latest.
 TEST(ReferenceRatesTest, OfSeveralDatesTheLatestCounts) {
-  const std::string text = Document({{"2025-03-13", "<Cube currency='USD' rate='1.01'/>"},
-                                     {"2025-03-14", "<Cube currency='USD' rate='1.02'/>"},
-                                     {"2025-02-30", "<Cube currency='USD' rate='1.03'/>"},
-                                     {"2025-03-12", "<Cube currency='USD' rate='1.04'/>"}});
+  const std::string text =
+      ReferenceDocument({{"2025-03-13", "<Cube currency='USD' rate='1.01'/>"},
+                         {"2025-03-14", "<Cube currency='USD' rate='1.02'/>"},
+                         {"2025-02-30", "<Cube currency='USD' rate='1.03'/>"},
+                         {"2025-03-12", "<Cube currency='USD' rate='1.04'/>"}});
   ReferenceRates rates;
   std::string why;
   ASSERT_TRUE(ReadReferenceRates(text, rates, why)) << why;
@@ -163,7 +152,7 @@ TEST(ReferenceRatesTest, RatesThatAreNoFiniteNumberAboveZeroAreLeftOut) {
                               "'/>\n<Cube currency='JPY' rate='161.69'/>\n";
     ReferenceRates rates;
     std::string why;
-    ASSERT_TRUE(ReadReferenceRates(Document({{"2025-03-14", cubes}}), rates, why)) << why;
+    ASSERT_TRUE(ReadReferenceRates(ReferenceDocument({{"2025-03-14", cubes}}), rates, why)) << why;
     Rates expected = {{"JPY", 161.69}};
     if (bTaken) expected.insert(expected.begin(), {"USD", std::stod(value)});
     EXPECT_EQ(rates.rates, expected);
@@ -176,7 +165,7 @@ TEST(ReferenceRatesTest, OfACurrencyListedTwiceTheFirstUsableRateCounts) {
       "<Cube currency='USD' rate='1.6'/><Cube currency='GBP'/><Cube rate='3'/>";
   ReferenceRates rates;
   std::string why;
-  ASSERT_TRUE(ReadReferenceRates(Document({{"2025-03-14", cubes}}), rates, why)) << why;
+  ASSERT_TRUE(ReadReferenceRates(ReferenceDocument({{"2025-03-14", cubes}}), rates, why)) << why;
   EXPECT_EQ(rates.rates, (Rates{{"USD", 1.5}}));
 }
 

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -23,13 +22,8 @@ namespace {
 using test::ReadBytes;
 using test::ReadText;
 using test::WriteBytes;
+using test::WriteText;
 using namespace std::string_literals;
-
-int WriteText(const std::string& path, const std::string& text) {
-  CTextFile file;
-  file.SetText(text);
-  return file.WriteFile(path);
-}
 
 std::vector<std::string> AllLines(CTextFile& file) {
   std::vector<std::string> lines;

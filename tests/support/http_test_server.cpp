@@ -137,11 +137,14 @@ bool HttpTestServer::WaitFor(int fd, short events) {
 }
 
 bool HttpTestServer::WaitForTls(Connection& connection, int nResult) {
+  bool bWaited = false;
   switch (SSL_get_error(connection.ssl, nResult)) {
-    case SSL_ERROR_WANT_READ: return WaitFor(connection.fd, POLLIN);
-    case SSL_ERROR_WANT_WRITE: return WaitFor(connection.fd, POLLOUT);
-    default: return false;
+    case SSL_ERROR_WANT_READ: bWaited = WaitFor(connection.fd, POLLIN); break;
+    case SSL_ERROR_WANT_WRITE: bWaited = WaitFor(connection.fd, POLLOUT); break;
+    default: break;
   }
+  if (!bWaited) ERR_clear_error();
+  return bWaited;
 }
 
 void HttpTestServer::Run() {
@@ -179,10 +182,7 @@ bool HttpTestServer::Handshake(Connection& connection) {
   for (;;) {
     const int nResult = SSL_accept(connection.ssl);
     if (nResult == 1) return true;
-    if (!WaitForTls(connection, nResult)) {
-      ERR_clear_error();
-      return false;
-    }
+    if (!WaitForTls(connection, nResult)) return false;
   }
 }
 
@@ -195,10 +195,7 @@ long HttpTestServer::Receive(Connection& connection, char* buffer, std::size_t n
     const int nResult = SSL_read(connection.ssl, buffer, static_cast<int>(n));
     if (nResult > 0) return nResult;
     if (SSL_get_error(connection.ssl, nResult) == SSL_ERROR_ZERO_RETURN) return 0;
-    if (!WaitForTls(connection, nResult)) {
-      ERR_clear_error();
-      return -1;
-    }
+    if (!WaitForTls(connection, nResult)) return -1;
   }
 }
 
@@ -227,7 +224,6 @@ bool HttpTestServer::SendAll(Connection& connection, const char* data, std::size
       const int nResult = SSL_write(connection.ssl, data, static_cast<int>(n));
       if (nResult <= 0) {
         if (WaitForTls(connection, nResult)) continue;
-        ERR_clear_error();
         return false;
       }
       sent = nResult;

@@ -16,6 +16,7 @@
 
 #include "http_page.h"
 #include "scoped_environment.h"
+#include "scoped_library.h"
 #include "test_authority.h"
 
 // OpenSSL's context and connection types, without its headers.
@@ -35,26 +36,8 @@ inline HttpLimits QuickLimits() {
 }
 
 // The transfer library that downloads load, another for the lifetime of the
-// object (one that does not exist, or that is no transfer library).
-class ScopedTransferLibrary {
- public:
-  explicit ScopedTransferLibrary(const std::string& file)
-      : m_strPrevious(SetTransferLibraryFile(file)) {}
-  ~ScopedTransferLibrary() { SetTransferLibraryFile(m_strPrevious); }
-  ScopedTransferLibrary(const ScopedTransferLibrary&) = delete;
-  ScopedTransferLibrary& operator=(const ScopedTransferLibrary&) = delete;
-
- private:
-  std::string m_strPrevious;
-};
-
-// Files that give no transfer library: none at all, and a library without its
-// functions.
-inline const std::vector<std::string>& UnusableTransferLibraries() {
-  static const std::vector<std::string> files = {"libtallimer-no-such-library.so.0",
-                                                 "libexpat.so.1"};
-  return files;
-}
+// object.
+using ScopedTransferLibrary = ScopedLibraryFile<SetTransferLibraryFile>;
 
 class HttpTestServer {
  public:
@@ -122,7 +105,8 @@ class HttpTestServer {
   long Receive(Connection& connection, char* buffer, std::size_t n);
   bool SendAll(Connection& connection, const char* data, std::size_t n);
   bool WaitFor(int fd, short events);
-  // Waits for what OpenSSL's last call on the connection asked for.
+  // Waits for what OpenSSL's last call on the connection asked for; false, with
+  // OpenSSL's errors cleared, when it failed instead or the wait ended.
   bool WaitForTls(Connection& connection, int nResult);
 
   std::vector<Answer> m_script;

@@ -42,6 +42,14 @@ inline std::string ReadText(const std::string& path) {
   return file.m_strText;
 }
 
+// Writes `text` as the converter writes its files: what CTextFile::WriteFile
+// returns.
+inline int WriteText(const std::string& path, const std::string& text) {
+  CTextFile file;
+  file.SetText(text);
+  return file.WriteFile(path);
+}
+
 // Today's date as the rate file stores it. A test that compares with it takes it
 // before and after the save and accepts either, so that midnight cannot fail it.
 inline std::string Today() {

@@ -73,9 +73,11 @@ X509* MakeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer
   return certificate;
 }
 
-std::string Pem(bool (*write)(BIO*, const void*), const void* object) {
+// The PEM text that `write` puts into a buffer in memory.
+template <typename Write>
+std::string Pem(Write write) {
   BIO* bio = BIO_new(BIO_s_mem());
-  Check(bio != nullptr && write(bio, object), "write PEM");
+  Check(bio != nullptr && write(bio) == 1, "write PEM");
   char* data = nullptr;
   const long length = BIO_get_mem_data(bio, &data);
   std::string pem(data, static_cast<std::size_t>(length));
@@ -84,20 +86,13 @@ std::string Pem(bool (*write)(BIO*, const void*), const void* object) {
 }
 
 std::string CertificatePem(const X509* certificate) {
-  return Pem(
-      [](BIO* bio, const void* object) {
-        return PEM_write_bio_X509(bio, static_cast<X509*>(const_cast<void*>(object))) == 1;
-      },
-      certificate);
+  return Pem([certificate](BIO* bio) { return PEM_write_bio_X509(bio, certificate); });
 }
 
 std::string KeyPem(const EVP_PKEY* key) {
-  return Pem(
-      [](BIO* bio, const void* object) {
-        return PEM_write_bio_PrivateKey(bio, static_cast<const EVP_PKEY*>(object), nullptr, nullptr,
-                                        0, nullptr, nullptr) == 1;
-      },
-      key);
+  return Pem([key](BIO* bio) {
+    return PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+  });
 }
 
 TlsIdentity IdentityOf(EVP_PKEY* key, X509* certificate) {

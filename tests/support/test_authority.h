@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 // OpenSSL's key and certificate types, without its headers.
 struct evp_pkey_st;
