@@ -147,13 +147,6 @@ std::string WithCrLf(const std::string& text) {
 
 }  // namespace
 
-std::string FindValue(CTextFile& file, const std::string& key) {
-  std::string value2;
-  std::string value3;
-  file.FindRecord(key, value2, value3);
-  return value2;
-}
-
 void CTextFile::ReadFile(const std::string& path) {
   TextReader reader(path);
   // The file's size gives the text its room at once: a big file is not copied

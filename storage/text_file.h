@@ -74,7 +74,7 @@ class CRecordIndex {
   // What FindRecord(key, value2, value3) gives on the text, for a named key; a
   // key that was not named is not found.
   bool FindRecord(const std::string& key, std::string& value2, std::string& value3) const;
-  // Field 2 of the key's record, or an empty string (FindValue).
+  // Field 2 of the key's record, or an empty string where there is none.
   std::string FindValue(const std::string& key) const;
 
  private:
@@ -106,9 +106,5 @@ class CRecordIndex {
   bool m_bSkipPartial = false;  // ... or that it is no record
   bool m_bSkipLf = false;       // an LF that starts the next piece ends the last line
 };
-
-// Field 2 of the first line of `file` whose field 1 is the key (FindRecord), or an
-// empty string when there is none.
-std::string FindValue(CTextFile& file, const std::string& key);
 
 }  // namespace tallimer

@@ -394,7 +394,8 @@ void ExpectTheRecordsOf(CTextFile& file, const CRecordIndex& index,
     EXPECT_EQ(index.FindRecord(key, i2, i3), found);
     EXPECT_EQ(i2, v2);
     EXPECT_EQ(i3, v3);
-    EXPECT_EQ(index.FindValue(key), FindValue(file, key));
+    // Field 2 of FindRecord, or nothing where there is no record.
+    EXPECT_EQ(index.FindValue(key), found ? v2 : std::string());
   }
 }
 
