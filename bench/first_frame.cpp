@@ -53,6 +53,13 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+// With --verbose: where the display was damaged, and when.
+void PrintDamage(const xcb_generic_event_t* event, double ms) {
+  const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+  std::fprintf(stderr, "damage %dx%d+%d+%d at %.2f ms\n", notify->area.width, notify->area.height,
+               notify->area.x, notify->area.y, ms);
+}
+
 int Fail(const char* what) {
   std::fprintf(stderr, "first_frame: %s\n", what);
   return 1;
@@ -118,11 +125,7 @@ int main(int argc, char** argv) {
         frameMs = MillisecondsSince(start);
         peakKib = StatusKib(pid, "VmHWM");
         residentKib = StatusKib(pid, "VmRSS");
-        if (verbose) {
-          const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-          std::fprintf(stderr, "damage %dx%d+%d+%d at %.2f ms\n", notify->area.width,
-                       notify->area.height, notify->area.x, notify->area.y, frameMs);
-        }
+        if (verbose) PrintDamage(event, frameMs);
       }
       free(event);
     }
@@ -144,10 +147,7 @@ int main(int argc, char** argv) {
       poll(&display, 1, 20);
       while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         if ((event->response_type & 0x7f) == damageNotify) {
-          const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-          std::fprintf(stderr, "damage %dx%d+%d+%d at %.2f ms\n", notify->area.width,
-                       notify->area.height, notify->area.x, notify->area.y,
-                       MillisecondsSince(start));
+          PrintDamage(event, MillisecondsSince(start));
         }
         free(event);
       }

@@ -145,7 +145,6 @@ function ratio(a, b, values, n,   list, i) {
 }
 {
   key = $2 SUBSEP $3
-  count[key]++
   ms[key, $1] = $4
   mib[key, $1] = $5 / 1024
   rounds = $1 > rounds ? $1 : rounds

@@ -65,42 +65,53 @@ std::string ProgramConfig() {
   return store.m_settings.m_strConfigFile;
 }
 
-void BM_ReadFile(benchmark::State& state) {
-  const std::string path = BigFile(static_cast<int>(state.range(0)));
+// ReadFile of the file at `path`, of `megabytes` MB, once per iteration.
+void ReadWhole(benchmark::State& state, const std::string& path, std::int64_t megabytes) {
   for (auto _ : state) {
     CTextFile file;
     file.ReadFile(path);
     benchmark::DoNotOptimize(file.m_strText.data());
   }
-  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+  state.SetBytesProcessed(state.iterations() * (megabytes << 20));
+}
+
+void BM_ReadFile(benchmark::State& state) {
+  ReadWhole(state, BigFile(static_cast<int>(state.range(0))), state.range(0));
 }
 BENCHMARK(BM_ReadFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
-void BM_FindRecordOfAMissingKey(benchmark::State& state) {
-  CTextFile file;
-  file.ReadFile(BigFile(static_cast<int>(state.range(0))));
+// A lookup of a key that `file`, of `megabytes` MB, does not hold, once per
+// iteration.
+void FindMissingKey(benchmark::State& state, CTextFile& file, std::int64_t megabytes) {
   file.m_strSeparator = "=";
   for (auto _ : state) {
     std::string v2, v3;
     benchmark::DoNotOptimize(file.FindRecord("Hide_13", v2, v3));
   }
-  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+  state.SetBytesProcessed(state.iterations() * (megabytes << 20));
+}
+
+// `unit` again and again, to `megabytes` MB.
+std::string Repeated(const std::string& unit, std::int64_t megabytes) {
+  const std::size_t size = static_cast<std::size_t>(megabytes) << 20;
+  std::string text;
+  text.reserve(size);
+  while (text.size() < size) text += unit;
+  return text;
+}
+
+void BM_FindRecordOfAMissingKey(benchmark::State& state) {
+  CTextFile file;
+  file.ReadFile(BigFile(static_cast<int>(state.range(0))));
+  FindMissingKey(state, file, state.range(0));
 }
 BENCHMARK(BM_FindRecordOfAMissingKey)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // A text whose lines end in lone CRs: a key lookup stays linear in its size.
 void BM_FindRecordInLoneCrLines(benchmark::State& state) {
   CTextFile file;
-  std::string text;
-  text.reserve(static_cast<size_t>(state.range(0)) << 20);
-  while (text.size() < static_cast<size_t>(state.range(0)) << 20) text += "a\r";
-  file.SetText(text);
-  file.m_strSeparator = "=";
-  for (auto _ : state) {
-    std::string v2, v3;
-    benchmark::DoNotOptimize(file.FindRecord("Hide_13", v2, v3));
-  }
-  state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+  file.SetText(Repeated("a\r", state.range(0)));
+  FindMissingKey(state, file, state.range(0));
 }
 BENCHMARK(BM_FindRecordInLoneCrLines)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
@@ -108,17 +119,8 @@ BENCHMARK(BM_FindRecordInLoneCrLines)->Arg(1)->Arg(50)->Unit(benchmark::kMillise
 // (range 0); a lookup of a missing key reads the line once and copies none of it.
 void BM_FindRecordInOneLongLine(benchmark::State& state) {
   CTextFile file;
-  const std::string unit = state.range(0) == 1 ? "a=" : "ab";
-  std::string text;
-  text.reserve(std::size_t{10} << 20);
-  while (text.size() < std::size_t{10} << 20) text += unit;
-  file.SetText(text);
-  file.m_strSeparator = "=";
-  for (auto _ : state) {
-    std::string v2, v3;
-    benchmark::DoNotOptimize(file.FindRecord("Hide_13", v2, v3));
-  }
-  state.SetBytesProcessed(state.iterations() * (std::int64_t{10} << 20));
+  file.SetText(Repeated(state.range(0) == 1 ? "a=" : "ab", 10));
+  FindMissingKey(state, file, 10);
 }
 BENCHMARK(BM_FindRecordInOneLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -166,14 +168,8 @@ std::string KeysAtTheEnd(int kind, int megabytes) {
 // One ReadFile of the file, to compare the readers with: LoadConfig and LoadRates
 // read it as the lines go by, noting their keys' records in the same pass.
 void BM_ReadFileWithKeysAtTheEnd(benchmark::State& state) {
-  const std::string path =
-      KeysAtTheEnd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) {
-    CTextFile file;
-    file.ReadFile(path);
-    benchmark::DoNotOptimize(file.m_strText.data());
-  }
-  state.SetBytesProcessed(state.iterations() * (state.range(1) << 20));
+  ReadWhole(state, KeysAtTheEnd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
+            state.range(1));
 }
 
 // LoadConfig (rates:0) or LoadRates (rates:1) of the same file.
@@ -222,7 +218,6 @@ void BM_ApplyRateText(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyRateText)->Unit(benchmark::kMillisecond);
 
-// The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
 // A document of the central bank's form of about `kilobytes` KB, each of its
 // currencies another: the daily file is one of 1 KB; the largest the download
 // accepts is 4 MB, read on the window's thread once it has arrived.
@@ -245,6 +240,7 @@ void BM_ReadReferenceRates(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadReferenceRates)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecond);
 
+// The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
 void BM_SaveConfig(benchmark::State& state) {
   NullWindow window;
   CConverterStore store(&window);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "currency_rows.h"
 #include "http_test_server.h"
 #include "recording_window.h"
 #include "scoped_environment.h"
@@ -17,9 +18,6 @@
 
 namespace tallimer::test {
 namespace {
-
-constexpr int DEM_LINE = 12;
-constexpr int USD_LINE = 17;
 
 CommandLine Convert(const QString& amount, const QString& iso, bool bUnrounded = false) {
   CommandLine line;
@@ -30,6 +28,8 @@ CommandLine Convert(const QString& amount, const QString& iso, bool bUnrounded =
   return line;
 }
 
+// The lines of `text`. What --convert prints has one for every row of the table,
+// in its order: lines[DEM] is the Deutsche Mark's.
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -77,7 +77,7 @@ TEST_F(ConsoleCommandsTest, ConvertCleansTheAmountAsAField) {
     EXPECT_EQ(err, "");
     const std::vector<std::string> lines = LinesOf(out);
     ASSERT_EQ(lines.size(), 23u);
-    const std::size_t source = std::string(c.iso) == "EUR" ? 0 : DEM_LINE;
+    const std::size_t source = std::string(c.iso) == "EUR" ? EUR : DEM;
     EXPECT_EQ(lines[source], c.sourceLine);
     EXPECT_EQ(lines[0], c.euroLine);
   }
@@ -126,13 +126,13 @@ TEST_F(ConsoleCommandsTest, ConvertUsesTheFolderFiles) {
   const std::vector<std::string> lines = LinesOf(out);
   ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(lines[0], "8.38 EUR");
-  EXPECT_EQ(lines[DEM_LINE], Aligned("16.39", "DEM"));
-  EXPECT_EQ(lines[USD_LINE], Aligned("16.76", "USD"));
+  EXPECT_EQ(lines[DEM], Aligned("16.39", "DEM"));
+  EXPECT_EQ(lines[USD], Aligned("16.76", "USD"));
 
   out.clear();
   ASSERT_EQ(RunConvert(Convert("1000", "FRF", true), out, err), 0) << err;
   EXPECT_EQ(LinesOf(out)[0], Aligned("8.380000", "EUR"));
-  EXPECT_EQ(LinesOf(out)[USD_LINE], Aligned("16.760000", "USD"));
+  EXPECT_EQ(LinesOf(out)[USD], Aligned("16.760000", "USD"));
 }
 
 class UpdateRatesCommandTest : public ConsoleCommandsTest {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QThread>
+#include <QTest>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "http_test_server.h"
+#include "scoped_environment.h"
 #include "scoped_temp_dir.h"
 
 namespace tallimer::test {
@@ -204,11 +204,9 @@ TEST(ProgramTest, UpdateRatesFetchesStoresAndPrintsTheDate) {
       {HttpTestServer::Reply(200, "OK", rates), HttpTestServer::Reply(404, "Not Found", "")});
   WriteBytes("Euro.cfg",
              "FileType=3\r\r\nInternetURL=" + server.Url("/tools/Tallimer/") + "\r\r\n");
-  QProcessEnvironment environment = WithoutDisplay(dir.Path());
-  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
-                           "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
+  ScopedEnvironment proxies;
+  proxies.ClearProxies();
+  const QProcessEnvironment environment = WithoutDisplay(dir.Path());
 
   Outcome outcome = RunProgram({"--update-rates"}, environment);
   EXPECT_EQ(outcome.status, 0);
@@ -256,11 +254,10 @@ TEST(ProgramTest, WorksInTheFolderItIsGiven) {
     process.start(QStringLiteral(TALLIMER_PROGRAM), arguments);
     ASSERT_TRUE(process.waitForStarted());
     const std::string local = folder + "/Euro.htm";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(END_MS);
-    while (ReadBytes(local) != rates && process.state() == QProcess::Running &&
-           std::chrono::steady_clock::now() < deadline) {
-      QThread::msleep(20);
-    }
+    // Events are handled meanwhile: without them the process would never be
+    // seen to end. The checks below tell which came first.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return ReadBytes(local) == rates || process.state() != QProcess::Running; }, END_MS));
     EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     process.kill();
     process.waitForFinished();

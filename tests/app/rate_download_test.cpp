@@ -20,8 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int DEM = 13;
-
 const char LOCAL_FILE[] = "currencyDate='04/01/2001';\r\r\ncurrencyUSD=0.945050;\r\r\n";
 const char RATE_TEXT[] = "currencyDate='05/02/2001';\r\ncurrencyUSD=1.050000;\r\n";
 

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -47,7 +47,7 @@ for prefix in /usr /opt/tallimer; do
   metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
   expect_file "$metainfo"
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejects $metainfo"
-  appstreamcli validate-tree --no-net "$root$prefix" || fail "appstreamcli validate-tree rejects $usr"
+  appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli validate-tree rejects $usr"
   grep -qF "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
 
   # Every icon at its size, and the scalable one.

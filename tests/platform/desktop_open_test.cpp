@@ -91,8 +91,8 @@ class DesktopOpenTest : public ::testing::Test {
   QStringList Received() {
     // The application runs detached: wait for what it wrote.
     const QString done = QString::fromStdString(m_out + ".done");
-    for (int waited = 0; !QFile::exists(done) && waited < 30000; waited += 20) QTest::qWait(20);
-    EXPECT_TRUE(QFile::exists(done)) << "no program wrote " << m_out;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(done); }, 30000))
+        << "no program wrote " << m_out;
     QStringList lines = QString::fromStdString(test::ReadBytes(m_out)).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     return lines;

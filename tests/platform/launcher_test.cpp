@@ -58,8 +58,10 @@ TEST(LauncherTest, LaunchedProgramGetsEveryArgumentWhole) {
     result = StartProgram(QStringLiteral("echo-args"), HOSTILE_ARGUMENTS);
   }
   ASSERT_EQ(result, LaunchResult::Started);
-  // The program runs detached; wait for what it wrote.
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(out)), 30000);
+  // The program runs detached; wait for what it wrote. (QtTest's QTRY_VERIFY
+  // would end the test quietly: gtest never hears of its failure.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(out)); }, 30000))
+      << "the program wrote nothing";
   EXPECT_EQ(QString::fromStdString(test::ReadBytes(out)), Lines(HOSTILE_ARGUMENTS));
   EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
 }

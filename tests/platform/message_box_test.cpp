@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <functional>
 #include <string>
 
+#include "modal_script.h"
 #include "text_codec.h"
 #include "win_types.h"
 
@@ -22,22 +21,12 @@ const char QUESTION[] = "Do you want to refresh your exchange values from this W
 
 // Shows `text` in the real box and runs `check` on it while it is open.
 void WhileShown(const std::string& text, const std::function<void(QMessageBox&)>& check) {
-  bool seen = false;
-  QTimer timer;
-  timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      ADD_FAILURE() << "no message box is open";
-      return;
-    }
-    seen = true;
-    check(*box);
-    box->reject();
-  });
-  timer.start(0);
-  ShowMessageBox(nullptr, text, MB_YESNO | MB_ICONQUESTION);
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(test::DriveModal<QMessageBox>(
+      [&] { ShowMessageBox(nullptr, text, MB_YESNO | MB_ICONQUESTION); },
+      [&](QMessageBox& box) {
+        check(box);
+        box.reject();
+      }));
 }
 
 TEST(MessageBoxTest, LongWordsWrapInsideTheBoxAndTheScreen) {

@@ -6,9 +6,8 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <chrono>
+#include <QTest>
 #include <string>
-#include <thread>
 
 #include "resource_ids.h"
 #include "resources.h"
@@ -35,15 +34,6 @@ class ScopedSoundLibrary {
   std::string m_previous;
 };
 
-// Waits, at most ten seconds, until no sound plays any more.
-bool AllSoundsEnded() {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (SoundsPlaying() > 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return SoundsPlaying() == 0;
-}
-
 TEST(SoundTest, WithoutTheSoundLibraryEverySoundIsSilence) {
   const QByteArray wave = SoundFile(IDR_WAVE_DONE);
   ASSERT_FALSE(wave.isEmpty());
@@ -56,7 +46,8 @@ TEST(SoundTest, WithoutTheSoundLibraryEverySoundIsSilence) {
     const SoundHook hook = SetSoundHook({});
     PlaySoundResource(IDR_WAVE_DONE);
     PlaySoundResource(IDR_WAVE_CORRECTED);
-    EXPECT_TRUE(AllSoundsEnded());
+    // At most ten seconds, until no sound plays any more.
+    EXPECT_TRUE(QTest::qWaitFor([] { return SoundsPlaying() == 0; }, 10000));
     SetSoundHook(hook);
   }
 }
