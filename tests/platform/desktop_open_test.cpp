@@ -14,13 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "qstring_print.h"
 #include "scoped_environment.h"
+#include "scoped_library.h"
 #include "scoped_temp_dir.h"
-
-// Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace tallimer::platform {
 namespace {
@@ -197,9 +194,9 @@ TEST_F(DesktopOpenTest, ApplicationStartsOnNothing) {
 TEST_F(DesktopOpenTest, WithoutGioTheOpenerTakesEveryTarget) {
   const std::string text = s_folder->Path() + "/without-gio.txt";
   test::WriteBytes(text, "Tallimer v3.0 Output\r\n");
-  for (const char* file : {"libtallimer-no-such-library.so.0", "libexpat.so.1"}) {
+  for (const std::string& file : test::UnusableLibraries()) {
     SCOPED_TRACE(file);
-    const std::string previous = SetDesktopLibraryFile(file);
+    const test::ScopedLibraryFile<SetDesktopLibraryFile> library(file);
     EXPECT_EQ(ContentTypeOf(QString::fromStdString(text)), QString());
     EXPECT_EQ(ContentTypeOf(HOSTILE_ADDRESS), QStringLiteral("x-scheme-handler/tallimer-test"));
     EXPECT_EQ(DefaultApplicationFor(QStringLiteral("x-scheme-handler/tallimer-test")), QString());
@@ -210,7 +207,6 @@ TEST_F(DesktopOpenTest, WithoutGioTheOpenerTakesEveryTarget) {
     EXPECT_EQ(OpenWithDesktop(HOSTILE_ADDRESS), LaunchResult::Started);
     EXPECT_EQ(Received(), QStringList{HOSTILE_ADDRESS});
     RemoveOpener();
-    SetDesktopLibraryFile(previous);
   }
   // With GIO at hand again, the desktop's associations count again.
   EXPECT_EQ(ContentTypeOf(QString::fromStdString(text)), QStringLiteral("text/plain"));

@@ -9,13 +9,9 @@
 #include <QTest>
 #include <vector>
 
+#include "qstring_print.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
-
-// Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace tallimer::platform {
 namespace {

@@ -12,6 +12,7 @@
 #include "resource_ids.h"
 #include "resources.h"
 #include "scoped_environment.h"
+#include "scoped_library.h"
 #include "scoped_temp_dir.h"
 
 namespace tallimer::platform {
@@ -22,25 +23,12 @@ QByteArray SoundFile(int id) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The sound library for the lifetime of the object.
-class ScopedSoundLibrary {
- public:
-  explicit ScopedSoundLibrary(const std::string& file) : m_previous(SetSoundLibraryFile(file)) {}
-  ~ScopedSoundLibrary() { SetSoundLibraryFile(m_previous); }
-  ScopedSoundLibrary(const ScopedSoundLibrary&) = delete;
-  ScopedSoundLibrary& operator=(const ScopedSoundLibrary&) = delete;
-
- private:
-  std::string m_previous;
-};
-
 TEST(SoundTest, WithoutTheSoundLibraryEverySoundIsSilence) {
   const QByteArray wave = SoundFile(IDR_WAVE_DONE);
   ASSERT_FALSE(wave.isEmpty());
-  // No such file, and a library without the sound functions.
-  for (const char* file : {"libtallimer-no-such-library.so.0", "libexpat.so.1"}) {
+  for (const std::string& file : test::UnusableLibraries()) {
     SCOPED_TRACE(file);
-    const ScopedSoundLibrary library(file);
+    const test::ScopedLibraryFile<SetSoundLibraryFile> library(file);
     EXPECT_FALSE(PlayWave(wave));
     // The window's way: no hook, a thread of its own, which ends.
     const SoundHook hook = SetSoundHook({});
