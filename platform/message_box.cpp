@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <utility>
 
@@ -72,9 +73,15 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
   MessageBoxRequest request{text, caption.empty() ? ApplicationCaption() : caption, type};
   if (Hook()) return Hook()(request);
 
-  QMessageBox box(IconOf(type), FromAnsi(request.caption),
-                  WithBreakOpportunities(FromAnsiLines(text)), QMessageBox::NoButton,
+  const QString written = FromAnsiLines(text);
+  const QString shown = WithBreakOpportunities(written);
+  QMessageBox box(IconOf(type), FromAnsi(request.caption), shown, QMessageBox::NoButton,
                   owner != nullptr ? owner : QApplication::activeWindow());
+  // Assistive technology reads the text as written: spoken or on a braille
+  // line, the break opportunities would be characters of their own.
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (label->text() == shown) label->setAccessibleName(written);
+  }
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -172,14 +172,17 @@ TEST_F(LinkTest, HoverColourWhileTheMouseIsOverAndTheMouseHeldUntilItLeaves) {
   Attach(QStringLiteral("http://www.vantorq.example/"), QRect(10, 10, 300, 20));
   Show();
   const QColor normal = ColorOf(link->m_clrNormal);
-  const QColor hover = ColorOf(link->m_clrHover);
-  ASSERT_NE(hover, BACKGROUND);
   EXPECT_GT(PixelsOf(normal), 0);
-  EXPECT_EQ(PixelsOf(hover), 0);
 
   MoveTo(QPoint(2, 2));
   EXPECT_TRUE(link->IsHovered());
   EXPECT_EQ(QWidget::mouseGrabber(), link);
+  EXPECT_EQ(link->TextColor(), link->m_clrHover);
+  // The desktop's highlight, white here, would hardly show on the grey: it is
+  // drawn darkened to a readable colour.
+  const QColor hover = link->DrawnColor();
+  ASSERT_NE(hover, normal);
+  EXPECT_GE(platform::ContrastRatio(hover, BACKGROUND), platform::TEXT_CONTRAST);
   EXPECT_GT(PixelsOf(hover), 0);
   EXPECT_EQ(PixelsOf(normal), 0);
 
