@@ -13,6 +13,7 @@
 #include "colors.h"
 #include "cstring_util.h"
 #include "desktop_open.h"
+#include "dialog_units.h"
 #include "message_box.h"
 #include "text_codec.h"
 #include "win_types.h"
@@ -126,9 +127,8 @@ void CLinkStatic::FitToText() {
   int right = frame.x() + frame.width();
   int bottom = frame.y() + frame.height();
 
-  const QFontMetrics metrics(m_fontLink);
-  const int cx = metrics.horizontalAdvance(text());
-  const int cy = metrics.height();
+  const int cx = QFontMetrics(m_fontLink).horizontalAdvance(text());
+  const int cy = platform::TextLineHeight(m_fontLink);
 
   // Halving truncates towards zero: an odd difference leaves the control one
   // pixel wider when it shrinks and one pixel narrower when it grows.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "text_codec.h"
 #include "win_types.h"
@@ -74,7 +75,12 @@ void CTemplateDialog::OnCancel() { done(IDCANCEL); }
 
 void CTemplateDialog::PlaceWidget(QWidget* widget, int id, int x, int y, int cx, int cy) {
   widget->setParent(this);
-  widget->setGeometry(m_units.Rect(x, y, cx, cy));
+  QRect rect = m_units.Rect(x, y, cx, cy);
+  // A text shows its line whole, descenders included, at any scale.
+  if (qobject_cast<QLabel*>(widget) != nullptr) {
+    rect.setHeight(std::max(rect.height(), platform::TextLineHeight(widget->font())));
+  }
+  widget->setGeometry(rect);
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setAutoDefault(false);
     button->setDefault(false);

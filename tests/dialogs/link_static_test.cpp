@@ -71,7 +71,8 @@ class LinkTest : public ::testing::Test {
   }
 
   int TextWidth() const { return QFontMetrics(link->font()).horizontalAdvance(link->text()); }
-  int TextHeight() const { return QFontMetrics(link->font()).height(); }
+  // The height of the text's line down to its descenders' last pixel.
+  int TextHeight() const { return platform::TextLineHeight(link->font()); }
 
   std::unique_ptr<QWidget> dialog;
   CLinkStatic* link = nullptr;
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, FitToTextTest,
 
 TEST_F(LinkTest, CentredImageStyleKeepsTheVerticalCentre) {
   link->setFont(platform::DialogFont());
-  const int cy = QFontMetrics(link->font()).height();
+  const int cy = TextHeight();
   struct Case {
     int extraHeight, expectedTop, heightOverText;
   };
