@@ -429,7 +429,9 @@ void CConverterDlg::DescribeFocusBySummary() {
   const QString summary = m_edtSummary->text();
   const QWidget* focus = focusWidget();
   for (QLineEdit* edit : m_edtAmount) {
-    edit->setAccessibleDescription(edit == focus ? summary : QString());
+    const QString description = edit == focus ? summary : QString();
+    // Each setting is sent to assistive technology, changed or not.
+    if (edit->accessibleDescription() != description) edit->setAccessibleDescription(description);
   }
 }
 

@@ -21,6 +21,9 @@ packages=(
   fonts-liberation locales
   xvfb xauth xdotool imagemagick libxcb1-dev libxcb-damage0-dev
   xdg-utils
+  # Tests only: the real accessibility stack of the screen-reader test (a private
+  # session bus, the AT-SPI bus, its Python client).
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db dpkg-dev clang-format
 )
 
