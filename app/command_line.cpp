@@ -87,7 +87,8 @@ struct Options {
                      "the currency's decimals, its thousands grouped by ', right-aligned, "
                      "then the code. AMOUNT is digits with at most one decimal point or "
                      "comma, the thousands optionally grouped by ' or by blanks (17'422, "
-                     "\"1 000,50\"), up to 999999999999; anything else is refused. The rates "
+                     "\"1 000,50\"), up to 999999999999; anything else is refused (status "
+                     "2). A currency without a usable rate shows - for its amount. The rates "
                      "and the CFP mode are those of the folder's Euro.htm and Euro.cfg; no "
                      "window opens."),
       QStringLiteral("AMOUNT")};
