@@ -82,18 +82,19 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   store.LoadRates();
 
   // The row converted from, and the one row asked for (--to), by their codes.
-  int nRows[2] = {-1, -1};
-  const std::string* codes[2] = {&line.m_strIso, line.m_toIso ? &*line.m_toIso : nullptr};
-  for (int i = 0; i < 2 && codes[i] != nullptr; ++i) {
-    nRows[i] = FindCurrency(store.m_currencies, *codes[i]);
-    if (nRows[i] >= 0) continue;
+  const auto rowOf = [&](const std::string& code, int& nRow) {
+    nRow = FindCurrency(store.m_currencies, code);
+    if (nRow >= 0) return true;
     std::string known;
     for (const CurrencyEntry& row : store.m_currencies) {
       known += (known.empty() ? "" : ", ") + row.m_strIso;
     }
-    err = PREFIX + ("Unknown currency " + Quoted(*codes[i]) + "; the codes are " + known) + ".\n";
-    return 2;
-  }
+    err = PREFIX + ("Unknown currency " + Quoted(code) + "; the codes are " + known) + ".\n";
+    return false;
+  };
+  int nSource = -1;
+  int nOnly = -1;
+  if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
   const AmountArgument amount = ReadAmountArgument(line.m_strAmount);
   if (amount.reading != AmountReading::kAmount) {
     err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
@@ -107,10 +108,10 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   // The command is one that runs: what interrupted saves left is cleared first.
   RemoveInterruptedSaves(store.m_settings);
   const TerminalConversion conversion =
-      ConvertForTerminal(store.m_currencies, nRows[0], amount.value, line.m_bUnrounded, nRows[1]);
+      ConvertForTerminal(store.m_currencies, nSource, amount.value, line.m_bUnrounded, nOnly);
   if (conversion.failure != ConversionFailure::kNone) {
     const bool bSource = conversion.failure == ConversionFailure::kSourceHasNoValue;
-    const int nRow = nRows[bSource ? 0 : 1];
+    const int nRow = bSource ? nSource : nOnly;
     err = PREFIX + store.m_currencies[static_cast<size_t>(nRow)].m_strIso +
           " has no usable exchange value: the amount cannot be converted " +
           (bSource ? "from" : "to") + " it.\n";

@@ -1,7 +1,9 @@
 #include "terminal_conversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "converter_core.h"
@@ -120,6 +122,7 @@ int FindCurrency(const CurrencyTable& table, const std::string& code) {
 
 TerminalConversion ConvertForTerminal(const CurrencyTable& table, int nSource, double amount,
                                       bool bUnrounded, int nOnly) {
+  if (nSource < 0 || nSource >= EURO_CURRENCIES) return {ConversionFailure::kSourceHasNoValue, ""};
   const CurrencyEntry& source = table[static_cast<size_t>(nSource)];
   const double euro = source.ToEuro(amount);
   if (!IsUsableRate(source.m_dRate) || !std::isfinite(euro)) {

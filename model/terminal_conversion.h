@@ -36,7 +36,7 @@ int FindCurrency(const CurrencyTable& table, const std::string& code);
 
 enum class ConversionFailure {
   kNone,
-  kSourceHasNoValue,  // the source row has no usable rate: nothing converts
+  kSourceHasNoValue,  // the source row is none, or has no usable rate: nothing converts
   kTargetHasNoValue,  // the one row asked for has no usable rate or no finite value
 };
 

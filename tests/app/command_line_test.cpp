@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "scoped_environment.h"
+#include "terminal_lines.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
@@ -14,17 +15,9 @@ namespace {
 
 using Action = CommandLine::Action;
 
-using Arguments = std::vector<std::string>;
-
 CommandLine Parse(Arguments arguments) {
   arguments.insert(arguments.begin(), "tallimer");
   return ParseCommandLine(arguments);
-}
-
-std::string Joined(const Arguments& arguments) {
-  std::string joined;
-  for (const std::string& argument : arguments) joined += (joined.empty() ? "" : " ") + argument;
-  return joined;
 }
 
 TEST(CommandLineTest, ArgumentsGiveTheAction) {

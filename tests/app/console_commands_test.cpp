@@ -16,6 +16,7 @@
 #include "recording_window.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
+#include "terminal_lines.h"
 
 namespace tallimer::test {
 namespace {
@@ -30,21 +31,6 @@ CommandLine Convert(const std::string& amount, const std::string& iso, bool bUnr
   line.m_bUnrounded = bUnrounded;
   return line;
 }
-
-// The lines of `text`. What --convert prints has one for every row of the table,
-// in its order: lines[DEM] is the Deutsche Mark's.
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  EXPECT_EQ(start, text.size()) << "every line ends in a line feed";
-  return lines;
-}
-
-// A line without the blanks that align its amount.
-std::string Unaligned(const std::string& line) { return line.substr(line.find_first_not_of(' ')); }
 
 class ConsoleCommandsTest : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "http_test_server.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
+#include "terminal_lines.h"
 
 namespace tallimer::test {
 namespace {
@@ -40,8 +41,6 @@ struct Outcome {
   std::string out;
   std::string err;
 };
-
-using Arguments = std::vector<std::string>;
 
 // The program started with `arguments` as they are, byte for byte: QProcess would
 // pass them as UTF-8, so the child starts the program itself.
@@ -79,20 +78,10 @@ Outcome RunProgram(const Arguments& arguments, const QProcessEnvironment& enviro
   return outcome;
 }
 
-std::string Joined(const Arguments& arguments) {
-  std::string joined;
-  for (const std::string& argument : arguments) joined += (joined.empty() ? "" : " ") + argument;
-  return joined;
-}
-
 // The lines of what --convert printed, without the blanks that align them.
 std::vector<std::string> UnalignedLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = text.substr(start, end - start);
-    lines.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
-  }
+  std::vector<std::string> lines = LinesOf(text);
+  for (std::string& line : lines) line = Unaligned(line);
   return lines;
 }
 

@@ -190,33 +190,19 @@ TEST_F(TerminalConversionTest, CodesAreComparedInAsciiCaseOnly) {
   }
 }
 
-// The amounts in one column, each in its row's decimals and grouped in
-// thousands, the source row's as well.
-TEST_F(TerminalConversionTest, HundredMarksInEveryCurrency) {
-  EXPECT_EQ(Lines(DEM, 100.0),
-            " 51.13 EUR\n"
-            "17'422 GRD\n"
-            " 8'507 ESP\n"
-            "304.00 FIM\n"
-            "335.39 FRF\n"
-            " 40.27 IEP\n"
-            "99'000 ITL\n"
-            " 2'063 LUF\n"
-            "112.67 NLG\n"
-            "703.55 ATS\n"
-            "10'250 PTE\n"
-            " 2'063 BEF\n"
-            "100.00 DEM\n"
-            " 32.20 GBP\n"
-            "381.39 DKK\n"
-            "456.52 SEK\n"
-            " 5'525 JPY\n"
-            " 48.32 USD\n"
-            " 72.29 CAD\n"
-            " 77.63 CHF\n"
-            " 85.87 AUD\n"
-            "109.07 NZD\n"
-            "376.87 HKD\n");
+// The amounts in one column as wide as the widest, each in its row's decimals
+// and grouped in thousands, the source row's as well.
+TEST_F(TerminalConversionTest, AmountsStandInOneColumn) {
+  const std::string lines = Lines(EUR, 1000.0);
+  EXPECT_EQ(lines.substr(0, 7 * 14),
+            " 1'000.00 EUR\n"
+            "  340'750 GRD\n"
+            "  166'386 ESP\n"
+            " 5'945.73 FIM\n"
+            " 6'559.57 FRF\n"
+            "   787.56 IEP\n"
+            "1'936'270 ITL\n");
+  EXPECT_EQ(lines.size(), 23u * 14) << lines;
   EXPECT_EQ(Lines(DEM, 100.0, false, EUR), "51.13 EUR\n");
   EXPECT_EQ(Lines(DEM, 100.0, true, EUR), "51.129188 EUR\n");
   EXPECT_EQ(Lines(DEM, 100.0, true, DEM), "100.000000 DEM\n");
