@@ -2,14 +2,23 @@
 
 #include <clocale>
 
+#include "atomic_file.h"
 #include "converter_dlg.h"
 #include "host_address.h"
+#include "report.h"
 #include "resources.h"
 #include "source_settings.h"
 
 namespace tallimer {
 
 CConverterApp theApp;
+
+void RemoveInterruptedSaves(const SourceSettings& settings) {
+  for (const std::string& path :
+       {settings.m_strConfigFile, settings.m_strRateFile, std::string(RESULTS_FILE)}) {
+    RemoveStaleTemporaries(path);
+  }
+}
 
 void UseCNumberFormat() { std::setlocale(LC_NUMERIC, "C"); }
 

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "about_box.h"
-#include "atomic_file.h"
 #include "bitmap_button.h"
 #include "control_ids.h"
 #include "converter_app.h"
 #include "dialog_units.h"
 #include "message_box.h"
-#include "report.h"
 #include "resource_ids.h"
 #include "resource_numbers.h"
 #include "resources.h"
@@ -269,12 +267,7 @@ void CConverterDlg::setVisible(bool visible) {
 }
 
 void CConverterDlg::OnInitDialog() {
-  // Saves that a kill or a crash interrupted in an earlier run leave their
-  // temporary files behind; nothing else ever removes them.
-  for (const std::string& path :
-       {m_settings.m_strConfigFile, m_settings.m_strRateFile, std::string(RESULTS_FILE)}) {
-    RemoveStaleTemporaries(path);
-  }
+  RemoveInterruptedSaves(m_settings);
   // 1. The members' defaults reach the controls.
   UpdateData(false);
   // 2. There is no window menu to add the About entry to: window managers own

@@ -43,6 +43,9 @@ struct CurrencyEntry {
 
   // Display text of m_dValue: empty when not > 0; "%15.6f" when not rounded.
   std::string FormatValue(bool keepLeadingSpaces) const;
+  // Any value, 0 included, in the row's decimals (bRounded) or with six, without
+  // leading spaces.
+  std::string FormatFixed(double value, bool bRounded) const;
 
   // Euro value of an amount of this currency; the entry is unchanged.
   double ToEuro(double amount) const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,98 +16,155 @@
 #include "recording_window.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
+#include "terminal_lines.h"
 
 namespace tallimer::test {
 namespace {
 
-CommandLine Convert(const QString& amount, const QString& iso, bool bUnrounded = false) {
+CommandLine Convert(const std::string& amount, const std::string& iso, bool bUnrounded = false,
+                    std::optional<std::string> to = std::nullopt) {
   CommandLine line;
   line.m_action = CommandLine::Action::kConvert;
   line.m_strAmount = amount;
   line.m_strIso = iso;
+  line.m_toIso = std::move(to);
   line.m_bUnrounded = bUnrounded;
   return line;
 }
 
-// The lines of `text`. What --convert prints has one for every row of the table,
-// in its order: lines[DEM] is the Deutsche Mark's.
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  EXPECT_EQ(start, text.size()) << "every line ends in a line feed";
-  return lines;
-}
-
-// A line of the report for a grouped amount: right-aligned in 31 characters.
-std::string Aligned(const std::string& amount, const std::string& iso) {
-  return std::string(31 - amount.size(), ' ') + amount + " " + iso;
-}
-
 class ConsoleCommandsTest : public ::testing::Test {
  protected:
+  // Runs --convert, which must succeed, and gives its lines.
+  static std::vector<std::string> Converted(const CommandLine& line) {
+    std::string out, err;
+    EXPECT_EQ(RunConvert(line, out, err), 0) << err;
+    EXPECT_EQ(err, "");
+    return LinesOf(out);
+  }
+
   ScopedTempDir m_dir;
   CfpModeReset m_cfp;
 };
 
-// The amount is cleaned as a field cleans it: a corrected text is shown as the
-// amount it comes to, an accepted one as it was typed.
-TEST_F(ConsoleCommandsTest, ConvertCleansTheAmountAsAField) {
+// Every row, the source row too, shows the value of the amount given, in its
+// decimals; the amount is taken exactly as written.
+TEST_F(ConsoleCommandsTest, ConvertPrintsTheValueOfTheAmountInEveryRow) {
   struct Case {
     const char* amount;
     const char* iso;
     std::string sourceLine;
     std::string euroLine;
   } cases[] = {
-      {"100", "DEM", "100 DEM", Aligned("51.13", "EUR")},
-      {"100", "dem", "100 DEM", Aligned("51.13", "EUR")},
-      {"12,5", "DEM", Aligned("12.50", "DEM"), "6.39 EUR"},
-      {"  12.5  ", "DEM", "12.5 DEM", "6.39 EUR"},
-      {"12a5", "DEM", Aligned("12.00", "DEM"), "6.14 EUR"},
-      {"1 000", "DEM", "1.00 DEM", "0.51 EUR"},
-      {"1.2.3", "DEM", Aligned("1.2.3", "DEM"), "0.61 EUR"},
-      {"0", "DEM", "0 DEM", " EUR"},
-      {"999999999999", "EUR", Aligned("999'999'999'999", "EUR"), Aligned("999'999'999'999", "EUR")},
+      {"100", "DEM", "100.00 DEM", "51.13 EUR"},
+      {"100", "dem", "100.00 DEM", "51.13 EUR"},
+      {"12,5", "DEM", "12.50 DEM", "6.39 EUR"},
+      {"  12.5  ", "DEM", "12.50 DEM", "6.39 EUR"},
+      {"1 000", "DEM", "1'000.00 DEM", "511.29 EUR"},
+      {"1'000", "DEM", "1'000.00 DEM", "511.29 EUR"},
+      {"0", "DEM", "0.00 DEM", "0.00 EUR"},
+      {"999999999999", "EUR", "999'999'999'999.00 EUR", "999'999'999'999.00 EUR"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
-    std::string out, err;
-    ASSERT_EQ(RunConvert(Convert(c.amount, c.iso), out, err), 0) << err;
-    EXPECT_EQ(err, "");
-    const std::vector<std::string> lines = LinesOf(out);
+    const std::vector<std::string> lines = Converted(Convert(c.amount, c.iso));
     ASSERT_EQ(lines.size(), 23u);
     const std::size_t source = std::string(c.iso) == "EUR" ? EUR : DEM;
-    EXPECT_EQ(lines[source], c.sourceLine);
-    EXPECT_EQ(lines[0], c.euroLine);
+    EXPECT_EQ(Unaligned(lines[source]), c.sourceLine);
+    EXPECT_EQ(Unaligned(lines[EUR]), c.euroLine);
   }
   EXPECT_EQ(m_dir.Names(), std::vector<std::string>{}) << "nothing is written";
 }
 
-TEST_F(ConsoleCommandsTest, ConvertRefusesWhatItCannotConvert) {
+// One column of amounts for all the lines: each is as long as the others, and
+// the longest amount has no blank before it.
+TEST_F(ConsoleCommandsTest, ConvertAlignsTheAmountsInOneColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"100", "DEM"}, {"1", "EUR"}, {"0", "ITL"}, {"999999999999", "ITL"}, {"0.01", "GRD"}};
+  for (const bool bUnrounded : {false, true}) {
+    for (const auto& [amount, iso] : cases) {
+      SCOPED_TRACE(std::string(amount) + " " + iso + (bUnrounded ? " unrounded" : ""));
+      const std::vector<std::string> lines = Converted(Convert(amount, iso, bUnrounded));
+      ASSERT_EQ(lines.size(), 23u);
+      bool bWidest = false;
+      for (const std::string& line : lines) {
+        EXPECT_EQ(line.size(), lines[0].size()) << line;
+        EXPECT_EQ(line.rfind(' '), line.size() - 4) << "one blank, then the code: " << line;
+        if (line[0] != ' ') bWidest = true;
+        // Six decimals or the row's own: a point six from the end, or none or two.
+        const std::string amountText = Unaligned(line.substr(0, line.size() - 4));
+        const std::size_t point = amountText.find('.');
+        if (bUnrounded) {
+          EXPECT_EQ(point, amountText.size() - 7) << line;
+        } else {
+          EXPECT_TRUE(point == std::string::npos || point == amountText.size() - 3) << line;
+        }
+      }
+      EXPECT_TRUE(bWidest);
+    }
+  }
+}
+
+TEST_F(ConsoleCommandsTest, ConvertToOneCurrencyPrintsItsLineAlone) {
   struct Case {
-    const char* amount;
-    const char* iso;
-    std::string err;
+    CommandLine line;
+    const char* out;
   } cases[] = {
-      {"abc", "DEM", "tallimer: The amount 'abc' is not a number.\n"},
-      {"-5", "DEM", "tallimer: The amount '-5' is not a number.\n"},
-      {"", "DEM", "tallimer: The amount '' is not a number.\n"},
-      {".", "DEM", "tallimer: The amount '.' is not a number.\n"},
-      {"\xEF\xBC\x91", "DEM", "tallimer: The amount '\xEF\xBC\x91' is not a number.\n"},
-      {"1000000000000", "DEM",
-       "tallimer: The amount '1000000000000' is over the limit of 999999999999.\n"},
-      {"100", "XYZ",
-       "tallimer: Unknown currency 'XYZ'; the codes are EUR, GRD, ESP, FIM, FRF, IEP, ITL, LUF, "
-       "NLG, ATS, PTE, BEF, DEM, GBP, DKK, SEK, JPY, USD, CAD, CHF, AUD, NZD, HKD.\n"},
-      {"100", "DE", ""},
-      {"100", "", ""},
+      {Convert("100", "DEM", false, "EUR"), "51.13 EUR\n"},
+      {Convert("100", "DEM", false, "eur"), "51.13 EUR\n"},
+      {Convert("100", "DEM", false, "DEM"), "100.00 DEM\n"},
+      {Convert("100", "DEM", true, "EUR"), "51.129188 EUR\n"},
+      {Convert("1'000'000", "EUR", false, "ITL"), "1'936'270'000 ITL\n"},
+      {Convert("0", "EUR", false, "ITL"), "0 ITL\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.amount) + " " + c.iso);
+    SCOPED_TRACE(c.line.m_strAmount + " " + c.line.m_strIso + " to " + *c.line.m_toIso);
     std::string out, err;
-    EXPECT_EQ(RunConvert(Convert(QString::fromUtf8(c.amount), c.iso), out, err), 2);
+    EXPECT_EQ(RunConvert(c.line, out, err), 0) << err;
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(err, "");
+  }
+}
+
+TEST_F(ConsoleCommandsTest, ConvertRefusesWhatItCannotConvert) {
+  struct Case {
+    CommandLine line;
+    std::string err;
+  } cases[] = {
+      {Convert("abc", "DEM"), "tallimer: The amount 'abc' is not a number.\n"},
+      {Convert("-5", "DEM"), "tallimer: The amount '-5' is not a number.\n"},
+      {Convert("", "DEM"), "tallimer: The amount '' is not a number.\n"},
+      {Convert(".", "DEM"), "tallimer: The amount '.' is not a number.\n"},
+      {Convert("\xEF\xBC\x91", "DEM"), "tallimer: The amount '\xEF\xBC\x91' is not a number.\n"},
+      {Convert("12a5", "DEM"), "tallimer: The amount '12a5' is not a number.\n"},
+      {Convert("1.2.3", "DEM"), "tallimer: The amount '1.2.3' is not a number.\n"},
+      {Convert("1\n2", "DEM"), "tallimer: The amount '1\\n2' is not a number.\n"},
+      {Convert("1000000000000", "DEM"),
+       "tallimer: The amount '1000000000000' is over the limit of 999999999999.\n"},
+      {Convert("999999999999.01", "DEM"),
+       "tallimer: The amount '999999999999.01' is over the limit of 999999999999.\n"},
+      {Convert("100", "XYZ"),
+       "tallimer: Unknown currency 'XYZ'; the codes are EUR, GRD, ESP, FIM, FRF, IEP, ITL, LUF, "
+       "NLG, ATS, PTE, BEF, DEM, GBP, DKK, SEK, JPY, USD, CAD, CHF, AUD, NZD, HKD.\n"},
+      {Convert("100", "DEM", false, "X\tY"),
+       "tallimer: Unknown currency 'X\\tY'; the codes are EUR, GRD, ESP, FIM, FRF, IEP, ITL, LUF, "
+       "NLG, ATS, PTE, BEF, DEM, GBP, DKK, SEK, JPY, USD, CAD, CHF, AUD, NZD, HKD.\n"},
+      // Only ASCII letters fold: a dotless i and a long s are no code's letters.
+      {Convert("2",
+               "\xC4\xB1"
+               "ep"),
+       ""},
+      {Convert("2",
+               "u\xC5\xBF"
+               "d"),
+       ""},
+      {Convert("100", "DE"), ""},
+      {Convert("100", ""), ""},
+      {Convert("100", "DEM", false, ""), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.m_strAmount + " " + c.line.m_strIso);
+    std::string out, err;
+    EXPECT_EQ(RunConvert(c.line, out, err), 2);
     EXPECT_EQ(out, "");
     if (!c.err.empty()) {
       EXPECT_EQ(err, c.err);
@@ -121,18 +179,45 @@ TEST_F(ConsoleCommandsTest, ConvertRefusesWhatItCannotConvert) {
 TEST_F(ConsoleCommandsTest, ConvertUsesTheFolderFiles) {
   WriteBytes("Euro.htm", "currencyDate='05/02/2001';\r\r\ncurrencyUSD=2.000000;\r\r\n");
   WriteBytes("Euro.cfg", "Hide_17=1;\r\r\nFrancCFP=Y\r\r\n");
-  std::string out, err;
-  ASSERT_EQ(RunConvert(Convert("1000", "FRF"), out, err), 0) << err;
-  const std::vector<std::string> lines = LinesOf(out);
+  std::vector<std::string> lines = Converted(Convert("1000", "FRF"));
   ASSERT_EQ(lines.size(), 23u);
-  EXPECT_EQ(lines[0], "8.38 EUR");
-  EXPECT_EQ(lines[DEM], Aligned("16.39", "DEM"));
-  EXPECT_EQ(lines[USD], Aligned("16.76", "USD"));
+  EXPECT_EQ(Unaligned(lines[EUR]), "8.38 EUR");
+  EXPECT_EQ(Unaligned(lines[DEM]), "16.39 DEM");
+  EXPECT_EQ(Unaligned(lines[USD]), "16.76 USD");
 
-  out.clear();
-  ASSERT_EQ(RunConvert(Convert("1000", "FRF", true), out, err), 0) << err;
-  EXPECT_EQ(LinesOf(out)[0], Aligned("8.380000", "EUR"));
-  EXPECT_EQ(LinesOf(out)[USD], Aligned("16.760000", "USD"));
+  lines = Converted(Convert("1000", "FRF", true));
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(Unaligned(lines[EUR]), "8.380000 EUR");
+  EXPECT_EQ(Unaligned(lines[USD]), "16.760000 USD");
+}
+
+// A rate that makes a value too large for a number (1e300 is read as a rate)
+// never shows as inf: the row has no amount, and asked for alone it fails.
+TEST_F(ConsoleCommandsTest, ConvertShowsNoValueThatIsNoNumber) {
+  WriteBytes("Euro.htm",
+             "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1e300;\r\r\n"
+             "currencyJPY=1e-300;\r\r\n");
+  const std::vector<std::string> lines = Converted(Convert("999999999999", "EUR"));
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(Unaligned(lines[USD]), "- USD");
+  EXPECT_EQ(Unaligned(lines[DEM]), "1'955'829'999'998.04 DEM");
+
+  struct Case {
+    CommandLine line;
+    std::string err;
+  } cases[] = {
+      {Convert("999999999999", "EUR", false, "USD"),
+       "tallimer: USD has no usable exchange value: the amount cannot be converted to it.\n"},
+      {Convert("999999999999", "JPY"),
+       "tallimer: JPY has no usable exchange value: the amount cannot be converted from it.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.m_strIso);
+    std::string out, err;
+    EXPECT_EQ(RunConvert(c.line, out, err), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.err);
+  }
 }
 
 class UpdateRatesCommandTest : public ConsoleCommandsTest {
