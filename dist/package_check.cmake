@@ -2,6 +2,6 @@
 # Run by CPack before it makes the package: a package comes only from a build
 # with Debian's hardening flags.
 if(NOT CPACK_TALLIMER_HARDENING)
-  message(FATAL_ERROR "This build has not Debian's hardening flags: "
+  message(FATAL_ERROR "This build lacks Debian's hardening flags: "
                       "configure it with -DTALLIMER_HARDENING=ON to make a package")
 endif()

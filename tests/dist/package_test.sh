@@ -73,7 +73,7 @@ changelog_line="$(gzip -dc "$work/unpacked/usr/share/doc/tallimer/changelog.Debi
 # lintian: no error and no warning; the info tags that remain are each named in
 # the README with why they stay.
 echo "== lintian"
-lintian --info --fail-on error,warning "$deb" >"$work/lintian.txt" 2>"$work/lintian.log"
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.txt" 2>"$work/lintian.log"
 status=$?
 cat "$work/lintian.txt"
 if [ "$status" -ne 0 ] || grep -qE '^[EW]: ' "$work/lintian.txt"; then
