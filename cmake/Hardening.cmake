@@ -52,7 +52,8 @@ if(NOT "-fstack-clash-protection" IN_LIST hardening_CXXFLAGS)
     list(APPEND hardening_CXXFLAGS -fstack-clash-protection)
   endif()
 endif()
-message(STATUS "Hardening: ${hardening_CPPFLAGS} ${hardening_CXXFLAGS} ${hardening_LDFLAGS}")
+string(REPLACE ";" " " shown "${hardening_CPPFLAGS};${hardening_CXXFLAGS};${hardening_LDFLAGS}")
+message(STATUS "Debian's hardening flags: ${shown}")
 
 # Fortify needs optimisation (glibc warns without it, and the warning would be an
 # error): as dpkg-buildflags drops it with noopt, it goes only where the build
