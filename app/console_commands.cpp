@@ -10,6 +10,7 @@
 #include "converter_window.h"
 #include "cstring_util.h"
 #include "http_page.h"
+#include "rates_age.h"
 #include "text_codec.h"
 #include "win_types.h"
 
@@ -18,9 +19,8 @@ namespace {
 
 const char* const PREFIX = "tallimer: ";
 
-// The window operations with nothing on screen: the members are all there is, a
-// question gets the one answer the command gives, and the last message is kept
-// for stderr.
+// The window operations with nothing on screen: the members are all there is,
+// and a question gets the one answer the command gives.
 class CConsoleWindow : public IConverterWindow {
  public:
   explicit CConsoleWindow(int nAnswer) : m_nAnswer(nAnswer) {}
@@ -28,12 +28,11 @@ class CConsoleWindow : public IConverterWindow {
   void UpdateData(bool) override {}
   void SetComputeImages(int, int, int, int) override {}
   void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string& text, unsigned nType, const std::string&) override {
+  int MessageBox(const std::string&, unsigned nType, const std::string&) override {
     if ((nType & MB_TYPEMASK) == MB_YESNO) {
       m_bAsked = true;
       return m_nAnswer;
     }
-    m_strMessage = text;
     return IDOK;
   }
   // A terminal command makes no sound.
@@ -49,7 +48,6 @@ class CConsoleWindow : public IConverterWindow {
   void InvalidateWindow() override {}
 
   bool m_bAsked = false;
-  std::string m_strMessage;
 
  private:
   int m_nAnswer;
@@ -132,6 +130,7 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   store.m_strAmount[static_cast<size_t>(nRow)] = amount;
   store.Compute(nRow + 1);
   for (int k = 0; k < EURO_CURRENCIES; ++k) out += store.GetRowSummary(k) + "\n";
+  err = OldRatesWarning(store.m_strRateDate);
   return 0;
 }
 
@@ -147,7 +146,7 @@ int RunUpdateRates(std::string& out, std::string& err) {
   if (!store.UpdateRates()) {
     std::string why = store.m_strUpdateFailure;
     if (!store.m_strUrl.empty()) why = WithoutCredentials(store.m_strUrl) + ": " + why;
-    err = PREFIX + OneLine(window.m_strMessage + " (" + why + ")") + "\n";
+    err = PREFIX + OneLine(store.m_strUpdateMessage + " (" + why + ")") + "\n";
     return 1;
   }
   out = OneLine(store.m_strRateDate) + "\n";
