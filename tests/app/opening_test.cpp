@@ -6,12 +6,17 @@
 #include <random>
 
 #include "child_process.h"
+#include "scoped_today.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
 namespace {
 
-using OpeningTest = WindowTest;
+// On a day close to the built-in rates' date: no line tells their age.
+class OpeningTest : public WindowTest {
+ protected:
+  ScopedToday m_today{{2001, 1, 6}};
+};
 
 std::string RateDateShown(CConverterDlg& dlg) {
   return platform::ToAnsi(static_cast<QTextEdit*>(dlg.GetDlgItem(IDC_RATEDATE))->toPlainText());
@@ -94,6 +99,7 @@ TEST_F(OpeningTest, EuroCfgSetsSchemeRingAndHiddenRows) {
 
 // FileType 1: the rates come from the shared file while the window opens.
 TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
+  m_today.Set({2001, 2, 6});  // the shared file is of yesterday
   const std::string shared = m_dir.Path() + "/shared.htm";
   WriteBytes(shared, "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n");
   WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=1\r\nIntranetURL=" + shared + "\r\n");
@@ -121,7 +127,7 @@ TEST_F(OpeningTest, UnreachableSharedFileIsReportedAndTheWindowOpens) {
   ASSERT_EQ(m_boxes.boxes.size(), 1u);
   EXPECT_EQ(m_boxes.boxes[0].text,
             "The file '/nonexistent/euro.htm' is unreachable !\r\nContact your system "
-            "administrator");
+            "administrator\r\n\r\nNothing could be read.");
   EXPECT_EQ(m_boxes.boxes[0].caption, platform::ApplicationCaption());
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
@@ -151,14 +157,17 @@ TEST_F(OpeningTest, WebSourcesReadTheLocalFile) {
   }
 }
 
+// Out of the box the internet source names a document: the question shows it
+// as it is fetched, without the rate file's name after it.
 TEST_F(OpeningTest, UpdateButtonAsksBeforeFetchingFromTheWeb) {
   CConverterDlg& dlg = Open();
   m_boxes.answers = {IDNO};
   QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
   ASSERT_EQ(m_boxes.boxes.size(), 1u);
+  EXPECT_EQ(dlg.m_settings.m_strInternetUrl, DEFAULT_INTERNET_URL);
   EXPECT_EQ(m_boxes.boxes[0].text,
             "Do you want to refresh your exchange values from this Web site\r\n" +
-                dlg.m_settings.m_strInternetUrl + "Euro.htm");
+                dlg.m_settings.m_strInternetUrl);
   EXPECT_TRUE(m_dir.Names().empty());
 }
 

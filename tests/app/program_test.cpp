@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "http_test_server.h"
+#include "rate_age.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
 
@@ -48,6 +50,19 @@ Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& envi
   outcome.out = process.readAllStandardOutput().toStdString();
   outcome.err = process.readAllStandardError().toStdString();
   return outcome;
+}
+
+// What --convert prints on stderr of the built-in rates of 04/01/2001 on
+// today's local date: either of the dates around the run's, should it cross
+// midnight. 
+std::vector<std::string> BuiltInRatesWarnings() {
+  std::vector<std::string> lines;
+  for (const int nDays : {0, 1}) {
+    const long age = DayNumber(LocalToday()) + nDays - DayNumber({2001, 1, 4});
+    lines.push_back("tallimer: the exchange values are of 04/01/2001, " + std::to_string(age) +
+                    " days old; tallimer --update-rates fetches new ones\n");
+  }
+  return lines;
 }
 
 TEST(ProgramTest, EndsWithoutAWindowWhereItMust) {
@@ -186,10 +201,12 @@ TEST(ProgramTest, ConvertPrintsTheRowsOfTheReport) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const std::vector<std::string> warnings = BuiltInRatesWarnings();
     const Outcome outcome = RunProgram(c.arguments, WithoutDisplay(dir.Path()));
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, c.out);
-    EXPECT_EQ(outcome.err, "");
+    // The built-in rates are old: one line on stderr says so.
+    EXPECT_TRUE(outcome.err == warnings[0] || outcome.err == warnings[1]) << outcome.err;
   }
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"cfp"}) << "nothing is written";
   EXPECT_EQ(ScopedTempDir::NamesIn("cfp"), std::vector<std::string>{"Euro.cfg"});
@@ -200,8 +217,9 @@ TEST(ProgramTest, ConvertPrintsTheRowsOfTheReport) {
 TEST(ProgramTest, UpdateRatesFetchesStoresAndPrintsTheDate) {
   ScopedTempDir dir;
   const std::string rates = "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n";
-  HttpTestServer server(
-      {HttpTestServer::Reply(200, "OK", rates), HttpTestServer::Reply(404, "Not Found", "")});
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", rates),
+                         HttpTestServer::Reply(404, "Not Found", ""),
+                         HttpTestServer::Reply(200, "OK", "<html><p>Sign in</p></html>")});
   WriteBytes("Euro.cfg",
              "FileType=3\r\r\nInternetURL=" + server.Url("/tools/Tallimer/") + "\r\r\n");
   ScopedEnvironment proxies;
@@ -212,18 +230,25 @@ TEST(ProgramTest, UpdateRatesFetchesStoresAndPrintsTheDate) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "05/02/2001\n");
   EXPECT_EQ(outcome.err, "");
-  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234500;\r\r\n");
+  // Kept in the rate file's own form.
+  const std::string stored = ReadBytes("Euro.htm");
+  EXPECT_EQ(stored.rfind("currencyDate='05/02/2001';\r\r\ncurrencyGRD=340.750000;\r\r\n", 0), 0u)
+      << stored;
+  EXPECT_NE(stored.find("\r\r\ncurrencyUSD=1.234500;\r\r\n"), std::string::npos) << stored;
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].rfind("GET /tools/Tallimer/Euro.htm HTTP/1.1\r\n", 0), 0u);
 
-  // The next one fails: it says why, and the rates stay.
-  outcome = RunProgram({"--update-rates"}, environment);
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, "tallimer: Web connection to update currencies values failed (" +
-                             server.Url("/tools/Tallimer/Euro.htm") +
-                             ": the server answered with the status 404)\n");
-  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234500;\r\r\n");
+  // The next ones fail: each says why, and the rates stay.
+  const std::string reasons[] = {"the server answered with the status 404",
+                                 "the text gives no date of its rates (DD/MM/YYYY)"};
+  for (const std::string& why : reasons) {
+    outcome = RunProgram({"--update-rates"}, environment);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "tallimer: Web connection to update currencies values failed (" +
+                               server.Url("/tools/Tallimer/Euro.htm") + ": " + why + ")\n");
+    EXPECT_EQ(ReadBytes("Euro.htm"), stored);
+  }
   std::vector<std::string> expected = {"Euro.cfg", "Euro.htm"};
   EXPECT_EQ(dir.Names(), expected);
 }
@@ -256,12 +281,17 @@ TEST(ProgramTest, WorksInTheFolderItIsGiven) {
     const std::string local = folder + "/Euro.htm";
     // Events are handled meanwhile: without them the process would never be
     // seen to end. The checks below tell which came first.
+    // The rates are kept in the rate file's own form.
+    const auto stored = [&local] {
+      return ReadBytes(local).find("\r\r\ncurrencyUSD=1.234500;\r\r\n") != std::string::npos;
+    };
     static_cast<void>(QTest::qWaitFor(
-        [&] { return ReadBytes(local) == rates || process.state() != QProcess::Running; }, END_MS));
+        [&] { return stored() || process.state() != QProcess::Running; }, END_MS));
     EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     process.kill();
     process.waitForFinished();
-    EXPECT_EQ(ReadBytes(local), rates);
+    EXPECT_TRUE(stored()) << ReadBytes(local);
+    EXPECT_EQ(ReadBytes(local).rfind("currencyDate='05/02/2001';\r\r\n", 0), 0u);
     const std::string top = folder.substr(0, folder.find('/'));
     std::vector<std::string> expected = {"share", top};
     std::sort(expected.begin(), expected.end());
