@@ -16,10 +16,10 @@ std::string OldRatesWarning(const std::string& rateDate) {
   const int nAge = OldRatesAge(rateDate);
   CalendarDay day;
   if (nAge == 0 || !ReadRateDate(rateDate, day)) return std::string();
-  const QString line =
-      QStringLiteral("tallimer: the exchange values are of %1, %2; tallimer --update-rates "
-                     "fetches new ones\n")
-          .arg(QString::fromStdString(RateDateText(day)), DaysOldText(nAge));
+  const QString line = QStringLiteral(
+                           "tallimer: the exchange values are of %1, %2; tallimer --update-rates "
+                           "fetches new ones\n")
+                           .arg(QString::fromStdString(RateDateText(day)), DaysOldText(nAge));
   return line.toLocal8Bit().toStdString();
 }
 

@@ -117,8 +117,7 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
     bUsable = true;
   }
   if (!bUsable) {
-    m_strUpdateFailure =
-        Format("the %s gives none of the floating currencies a usable rate", what);
+    m_strUpdateFailure = Format("the %s gives none of the floating currencies a usable rate", what);
     return false;
   }
 
@@ -160,9 +159,9 @@ bool CConverterStore::UpdateRates() {
       const bool bRead = file.ReadFile(settings.m_strSharedFile, m_httpLimits.nMaxBodyBytes);
       Window().EndWaitCursor();
       if (!bRead || file.m_strText.empty()) {
-        m_strUpdateFailure = bRead ? std::string("nothing could be read")
-                                   : "the file is larger than " +
-                                         SizeText(m_httpLimits.nMaxBodyBytes);
+        m_strUpdateFailure =
+            bRead ? std::string("nothing could be read")
+                  : "the file is larger than " + SizeText(m_httpLimits.nMaxBodyBytes);
         return FailUpdate(unreachable, MB_OK | MB_ICONINFORMATION);
       }
       std::string fileTime = m_strFileTime;
@@ -191,9 +190,8 @@ bool CConverterStore::UpdateRates() {
     std::string text;
     int nResult = 0;
     // Only the text counts: whatever went wrong, a failure delivers none.
-    Window().RunTransfer(url, transfer, [&page, &url, &text, &nResult] {
-      nResult = page.GetPage(url, text);
-    });
+    Window().RunTransfer(url, transfer,
+                         [&page, &url, &text, &nResult] { nResult = page.GetPage(url, text); });
     Window().EndWaitCursor();
     // The user's own Cancel needs no message: it fails the update, silently.
     if (transfer.IsCancelled()) {

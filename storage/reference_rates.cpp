@@ -5,8 +5,8 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <utility>
 

@@ -156,7 +156,8 @@ TEST_F(ConsoleCommandsTest, ConvertNamesRatesMoreThanAWeekOld) {
     SCOPED_TRACE(date != nullptr ? date : "the built-in rates");
     std::remove("Euro.htm");
     if (date != nullptr) {
-      WriteBytes("Euro.htm", "currencyDate='" + std::string(date) + "';\r\r\ncurrencyUSD=0.945050;\r\r\n");
+      WriteBytes("Euro.htm",
+                 "currencyDate='" + std::string(date) + "';\r\r\ncurrencyUSD=0.945050;\r\r\n");
     }
     std::string out, err;
     EXPECT_EQ(RunConvert(Convert("100", "DEM"), out, err), 0);
@@ -214,9 +215,9 @@ TEST_F(UpdateRatesCommandTest, PrintsTheDateOfTheRatesItStored) {
     EXPECT_EQ(out, c.out);
     EXPECT_EQ(err, "");
     EXPECT_EQ(ReadBytes("Euro.htm").rfind(c.stored, 0), 0u) << ReadBytes("Euro.htm");
-    EXPECT_NE(ReadBytes("Euro.htm").find(c.name == std::string("rate file")
-                                             ? "currencyUSD=1.050000;\r\r\n"
-                                             : "currencyUSD=1.088200;\r\r\n"),
+    EXPECT_NE(ReadBytes("Euro.htm")
+                  .find(c.name == std::string("rate file") ? "currencyUSD=1.050000;\r\r\n"
+                                                           : "currencyUSD=1.088200;\r\r\n"),
               std::string::npos);
     EXPECT_EQ(server.Requests().size(), 1u);
   }

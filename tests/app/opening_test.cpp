@@ -1,8 +1,10 @@
 // Opening the window: what Euro.cfg and Euro.htm in the current directory
 // change, where the rates come from, the tooltips, and files that are missing
 // or corrupt.
+#include <QAccessible>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdio>
 #include <random>
 
 #include "child_process.h"
@@ -119,6 +121,52 @@ TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
   QTest::keyClicks(Field(USD), "1");
   EXPECT_EQ(RateDateShown(dlg), shown);
   EXPECT_EQ(FieldText(EUR), "0.81");
+}
+
+// Rates more than a week older than today's local date show how old they are
+// below their date, where the eye and a screen reader find the date; the date
+// itself and Euro.htm stay as they were.
+TEST_F(OpeningTest, RatesMoreThanAWeekOldShowTheirAgeBelowTheDate) {
+  m_today.Set({2026, 12, 25});
+  struct Case {
+    const char* fileDate;  // nullptr: no Euro.htm, the built-in rates
+    std::string shown;
+  } cases[] = {
+      {nullptr, "04/01/2001\n9486 days old"},
+      {"17/12/2026", "17/12/2026\n8 days old"},
+      {"18/12/2026", "18/12/2026"},
+      {"26/12/2026", "26/12/2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string date = c.fileDate != nullptr ? c.fileDate : BUILTIN_RATE_DATE;
+    const std::string file = "currencyDate='" + date + "';\r\r\ncurrencyUSD=1.500000;\r\r\n";
+    std::remove("Euro.htm");
+    if (c.fileDate != nullptr) WriteBytes("Euro.htm", file);
+    CConverterDlg& dlg = Open();
+    auto* edit = static_cast<QTextEdit*>(Control(IDC_RATEDATE));
+    EXPECT_EQ(RateDateShown(dlg), c.shown);
+    // Whole in the field, without scrolling it.
+    EXPECT_LE(edit->document()->size().height(), edit->viewport()->height());
+    EXPECT_LE(edit->document()->idealWidth(), edit->viewport()->width());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(platform::ToAnsi(accessible->text(QAccessible::Value)), c.shown);
+    // Display only: a computation pulls the date back as it was.
+    QTest::keyClicks(Field(DEM), "1");
+    EXPECT_EQ(dlg.m_strRateDate, date);
+    EXPECT_EQ(RateDateShown(dlg), c.shown);
+    EXPECT_EQ(ReadBytes("Euro.htm"), c.fileDate != nullptr ? file : "");
+    m_dlg.reset();
+  }
+
+  // The age follows the day: shown at the first computation after a week.
+  WriteBytes("Euro.htm", "currencyDate='18/12/2026';\r\r\n");
+  CConverterDlg& dlg = Open();
+  EXPECT_EQ(RateDateShown(dlg), "18/12/2026");
+  m_today.Set({2026, 12, 26});
+  QTest::keyClicks(Field(DEM), "1");
+  EXPECT_EQ(RateDateShown(dlg), "18/12/2026\n8 days old");
 }
 
 TEST_F(OpeningTest, UnreachableSharedFileIsReportedAndTheWindowOpens) {

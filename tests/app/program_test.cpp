@@ -54,7 +54,7 @@ Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& envi
 
 // What --convert prints on stderr of the built-in rates of 04/01/2001 on
 // today's local date: either of the dates around the run's, should it cross
-// midnight. 
+// midnight.
 std::vector<std::string> BuiltInRatesWarnings() {
   std::vector<std::string> lines;
   for (const int nDays : {0, 1}) {
@@ -285,8 +285,8 @@ TEST(ProgramTest, WorksInTheFolderItIsGiven) {
     const auto stored = [&local] {
       return ReadBytes(local).find("\r\r\ncurrencyUSD=1.234500;\r\r\n") != std::string::npos;
     };
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return stored() || process.state() != QProcess::Running; }, END_MS));
+    static_cast<void>(
+        QTest::qWaitFor([&] { return stored() || process.state() != QProcess::Running; }, END_MS));
     EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     process.kill();
     process.waitForFinished();

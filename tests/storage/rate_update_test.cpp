@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "http_test_server.h"
 #include "recording_window.h"
 #include "reference_documents.h"
-#include "atomic_file.h"
 #include "resource_ids.h"
 #include "scoped_library.h"
 #include "scoped_temp_dir.h"
@@ -252,7 +252,8 @@ TEST_F(RateUpdateTest, FetchedRatesAreKeptInTheRateFilesOwnForm) {
       {"web page", HttpTestServer::Reply(200, "OK", page, "Content-Type: text/html\r\n")},
       {"302 with a body", HttpTestServer::Reply(302, "Found", RATE_TEXT, "Location: /moved/\r\n")},
       {"keys after a 0x1A byte", HttpTestServer::Reply(200, "OK", end + "\x1a" + rest)},
-      {"keys after a NUL byte", HttpTestServer::Reply(200, "OK", end + std::string(1, '\0') + rest)},
+      {"keys after a NUL byte",
+       HttpTestServer::Reply(200, "OK", end + std::string(1, '\0') + rest)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -310,8 +311,7 @@ TEST_F(RateUpdateTest, ATextThatBringsNoRatesChangesNothing) {
       {"a text of 1999", "currencyDate='04/01/1999';\r\ncurrencyUSD=1.05;\r\n"},
       {"a text of the day before the built-in rates",
        "currencyDate='03/01/2001';\r\ncurrencyUSD=1.05;\r\n"},
-      {"a text of the day after tomorrow",
-       "currencyDate='17/03/2025';\r\ncurrencyUSD=1.05;\r\n"},
+      {"a text of the day after tomorrow", "currencyDate='17/03/2025';\r\ncurrencyUSD=1.05;\r\n"},
       {"a document of 1999", ReferenceDocument({{"1999-01-04", usd}})},
       {"a document of the day after tomorrow", ReferenceDocument({{"2025-03-17", usd}})},
       {"a document whose only rate is too large",

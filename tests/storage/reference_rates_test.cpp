@@ -144,12 +144,12 @@ TEST(ReferenceRatesTest, OfSeveralDatesTheLatestCounts) {
 // not keep an older rate under the document's date.
 TEST(ReferenceRatesTest, ARateThatIsNotUsableIsNoRate) {
   const std::pair<const char*, bool> values[] = {
-      {"1.0882", true},    {" 1.0882 ", true},     {"1e2", true},         {"0", false},
-      {"-1", false},       {"abc", false},         {"", false},           {"1.2x", false},
-      {"1,2", false},      {"inf", false},         {"nan", false},        {"1e999", false},
-      {"+1.5", true},      {"0x1p3", false},       {"0.0", false},        {"-0", false},
-      {"+-1", false},      {"++1", false},         {"1e308", false},      {"1000000001", false},
-      {"1e9", true},       {"0.000001", true},     {"0.0000009", false},  {"4e-7", false},
+      {"1.0882", true}, {" 1.0882 ", true}, {"1e2", true},        {"0", false},
+      {"-1", false},    {"abc", false},     {"", false},          {"1.2x", false},
+      {"1,2", false},   {"inf", false},     {"nan", false},       {"1e999", false},
+      {"+1.5", true},   {"0x1p3", false},   {"0.0", false},       {"-0", false},
+      {"+-1", false},   {"++1", false},     {"1e308", false},     {"1000000001", false},
+      {"1e9", true},    {"0.000001", true}, {"0.0000009", false}, {"4e-7", false},
   };
   for (const auto& [value, bUsable] : values) {
     SCOPED_TRACE(value);
@@ -173,10 +173,11 @@ TEST(ReferenceRatesTest, OfACurrencyListedTwiceTheFirstUsableRateCounts) {
   EXPECT_EQ(rates.rates, (Rates{{"USD", 1.5}}));
 
   // None usable: listed, with no rate.
-  ASSERT_TRUE(ReadReferenceRates(
-      ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='0'/><Cube currency='USD' "
-                                        "rate='x'/><Cube currency='JPY' rate='161.69'/>"}}),
-      rates, why))
+  ASSERT_TRUE(
+      ReadReferenceRates(ReferenceDocument({{"2025-03-14",
+                                             "<Cube currency='USD' rate='0'/><Cube currency='USD' "
+                                             "rate='x'/><Cube currency='JPY' rate='161.69'/>"}}),
+                         rates, why))
       << why;
   EXPECT_EQ(rates.rates, (Rates{{"USD", 0.0}, {"JPY", 161.69}}));
 }
