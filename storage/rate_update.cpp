@@ -51,21 +51,17 @@ std::string Sentence(std::string reason) {
   return reason;
 }
 
-// The rates are current as never after tomorrow and never older than the
-// built-in ones, which a rate file of an earlier day could not replace at the
-// next start. Empty when `date` passes, else why not.
-std::string WhyNotCurrent(const std::string& date) {
-  CalendarDay day;
+// Rates of a day from the built-in rates' (a rate file of an earlier day would
+// not replace them at the next start) to tomorrow (the bank's day may be ahead
+// of a local date west of it): empty when `day` is one, else why not.
+std::string WhyNotCurrent(const CalendarDay& day) {
   CalendarDay builtIn;
-  if (!ReadRateDate(date, day) || !ReadRateDate(BUILTIN_RATE_DATE, builtIn)) {
-    return "the rates are dated " + date + ", which is no day";
-  }
+  ReadRateDate(BUILTIN_RATE_DATE, builtIn);
+  const std::string dated = "the rates are dated " + RateDateText(day);
   if (DayNumber(day) < DayNumber(builtIn)) {
-    return "the rates are dated " + date + ", before the built-in ones of " + BUILTIN_RATE_DATE;
+    return dated + ", before the built-in ones of " + BUILTIN_RATE_DATE;
   }
-  if (DayNumber(day) > DayNumber(LocalToday()) + 1) {
-    return "the rates are dated " + date + ", after tomorrow";
-  }
+  if (DayNumber(day) > DayNumber(LocalToday()) + 1) return dated + ", after tomorrow";
   return std::string();
 }
 
@@ -80,8 +76,8 @@ const char* const WEB_FAILED_CAPTION = "Web Access failed";
 
 bool CConverterStore::TakeFetchedRates(const std::string& text, const std::string& fileTime) {
   RowRates rates;
-  std::string date;  // DD/MM/YYYY
-  std::string shown;
+  CalendarDay day;
+  std::string shown;  // the date as the window shows it
   const char* what = "text";
   if (IsReferenceRateDocument(text)) {
     what = "document";
@@ -96,17 +92,16 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
         break;
       }
     }
-    shown = date = document.strDate;
+    shown = document.strDate;
+    ReadRateDate(shown, day);
   } else {
     shown = ScanRateText(text, rates);
-    CalendarDay day;
     if (!ReadRateDate(shown, day)) {
       m_strUpdateFailure = "the text gives no date of its rates (DD/MM/YYYY)";
       return false;
     }
-    date = RateDateText(day);
   }
-  if (const std::string why = WhyNotCurrent(date); !why.empty()) {
+  if (const std::string why = WhyNotCurrent(day); !why.empty()) {
     m_strUpdateFailure = why;
     return false;
   }
@@ -124,7 +119,7 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
   // Stored first: rates that the next start would not read are not shown now.
   CurrencyTable updated = m_currencies;
   SetRates(updated, rates);
-  if (WriteRateFile(date, updated) < 0) {
+  if (WriteRateFile(RateDateText(day), updated) < 0) {
     m_strUpdateFailure = "the rate file " + m_settings.m_strRateFile + " could not be written";
     return false;
   }
