@@ -106,6 +106,24 @@ TEST_F(RateFileTest, SaveThenLoadRestoresEveryRateToSixDecimals) {
   }
 }
 
+// A file of SaveRates reads back and is written again byte for byte, a row it
+// stores without a rate (0.000000) included.
+TEST_F(RateFileTest, AFileOfSaveRatesReadsAndWritesBackByteForByte) {
+  RateOf(USD) = 0.0;
+  RateOf(JPY) = 161.69;
+  RateOf(SEK) = 0.000001;
+  ASSERT_GE(store.WriteRateFile("05/02/2001"), 0);
+  const std::string written = ReadBytes("Euro.htm");
+
+  Store loaded;
+  loaded.BuildCurrencyTable();
+  loaded.LoadRates();
+  EXPECT_EQ(loaded.m_strRateDate, "05/02/2001");
+  EXPECT_EQ(loaded.m_currencies[USD].m_dRate, 0.0);
+  ASSERT_GE(loaded.WriteRateFile(loaded.m_strRateDate), 0);
+  EXPECT_EQ(ReadBytes("Euro.htm"), written);
+}
+
 TEST_F(RateFileTest, LoadComparesYearThenMonthThenDay) {
   struct Case {
     std::string shown;

@@ -133,6 +133,24 @@ class RateUpdateTest : public ::testing::Test {
     EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
   }
 
+  // A server answers `text`: the update fails with the Web Access message and
+  // its reason, and changes nothing.
+  void ExpectTheAnswerChangesNothing(const std::string& text) {
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", text)});
+    UseWeb(RATE_INTERNET_URL, server.Url("/euro/"));
+    store->answers = {IDYES};
+    EXPECT_FALSE(store->UpdateRates());
+    EXPECT_EQ(server.Connections(), 1);
+    ExpectAFailedDownload();
+  }
+
+  // The shared file's message about the store's shared path.
+  std::string Unreachable() const {
+    return "The file '" + store->m_settings.m_strSharedFile +
+           "' is unreachable !\r\nContact your system administrator";
+  }
+
   // A restart over the local rate file reads the rates and the date the window
   // shows now: what the update stored is what it applied.
   void ExpectTheNextStartReadsWhatIsShown(const std::string& date) {
@@ -319,13 +337,7 @@ TEST_F(RateUpdateTest, ATextThatBringsNoRatesChangesNothing) {
   };
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
-    Reset();
-    HttpTestServer server({HttpTestServer::Reply(200, "OK", text)});
-    UseWeb(RATE_INTERNET_URL, server.Url("/euro/"));
-    store->answers = {IDYES};
-    EXPECT_FALSE(store->UpdateRates());
-    EXPECT_EQ(server.Connections(), 1);
-    ExpectAFailedDownload();
+    ExpectTheAnswerChangesNothing(text);
   }
 }
 
@@ -379,9 +391,7 @@ TEST_F(RateUpdateTest, AnUpdateThatCannotStoreItsRatesFailsAndAppliesNothing) {
     const test::RecordingWindow::Box& box = store->boxes.back();
     if (bShared) {
       ASSERT_EQ(store->boxes.size(), 1u);
-      ExpectMessageWithTheReason(box, "The file '" + store->m_settings.m_strSharedFile +
-                                          "' is unreachable !\r\nContact your system "
-                                          "administrator");
+      ExpectMessageWithTheReason(box, Unreachable());
       EXPECT_EQ(store->m_strFileTime, "08:00:00");
     } else {
       ASSERT_EQ(store->boxes.size(), 2u);
@@ -664,14 +674,7 @@ TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
   };
   for (const auto& [name, document] : cases) {
     SCOPED_TRACE(name);
-    Reset();
-    HttpTestServer server({HttpTestServer::Reply(200, "OK", document)});
-    UseWeb(RATE_INTERNET_URL, server.Url("/eurofxref-daily.xml"));
-    store->answers = {IDYES};
-    EXPECT_FALSE(store->UpdateRates());
-    EXPECT_FALSE(store->m_strUpdateFailure.empty());
-    EXPECT_EQ(server.Connections(), 1);
-    ExpectAFailedDownload();
+    ExpectTheAnswerChangesNothing(document);
   }
 }
 
@@ -784,9 +787,7 @@ TEST_F(RateUpdateTest, SharedFileLargerThanADownloadMayBeIsRefused) {
   EXPECT_FALSE(store->UpdateRates());
   EXPECT_EQ(store->m_strUpdateFailure, "the file is larger than 4096 bytes");
   ASSERT_EQ(store->boxes.size(), 1u);
-  ExpectMessageWithTheReason(store->boxes[0], "The file '" + store->m_settings.m_strSharedFile +
-                                                  "' is unreachable !\r\nContact your system "
-                                                  "administrator");
+  ExpectMessageWithTheReason(store->boxes[0], Unreachable());
   ExpectNothingChanged();
 
   // The download's own limit by default.
@@ -810,9 +811,7 @@ TEST_F(RateUpdateTest, SharedFileThatBringsNoRatesIsReportedAndChangesNothing) {
     store->m_strFileTime = "08:00:00";
     EXPECT_FALSE(store->UpdateRates());
     ASSERT_EQ(store->boxes.size(), 1u);
-    ExpectMessageWithTheReason(store->boxes[0], "The file '" + store->m_settings.m_strSharedFile +
-                                                    "' is unreachable !\r\nContact your system "
-                                                    "administrator");
+    ExpectMessageWithTheReason(store->boxes[0], Unreachable());
     EXPECT_EQ(store->boxes[0].type, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(store->m_strFileTime, "08:00:00");
     ExpectNothingChanged();
