@@ -10,7 +10,7 @@
 #include "converter_window.h"
 #include "cstring_util.h"
 #include "http_page.h"
-#include "rates_age.h"
+#include "rate_age_text.h"
 #include "text_codec.h"
 #include "win_types.h"
 

@@ -20,7 +20,7 @@
 #include "dialog_units.h"
 #include "message_box.h"
 #include "rate_age.h"
-#include "rates_age.h"
+#include "rate_age_text.h"
 #include "report.h"
 #include "resource_ids.h"
 #include "resource_numbers.h"

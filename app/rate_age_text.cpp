@@ -1,4 +1,4 @@
-#include "rates_age.h"
+#include "rate_age_text.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
