@@ -65,6 +65,8 @@ constexpr double MAX_USABLE_RATE = 1000000000.0;
 inline bool IsUsableRate(double rate) {
   return std::isfinite(rate) && rate >= MIN_USABLE_RATE && rate <= MAX_USABLE_RATE;
 }
+// What a row takes for a value that is not usable: no rate, a row of rate 0.
+constexpr double NO_RATE = 0.0;
 
 // CFP parity: 8.38 euros for 1000 CFP francs, applied in this order of operations.
 constexpr double CFP_EURO_PER_1000 = 8.38;

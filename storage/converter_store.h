@@ -50,7 +50,7 @@ class CConverterStore : public CConverterCore {
   std::string m_strHttpAuthorityFile;
 
  private:
-  // The rates a text gives the rows: table index and rate, 0 (no rate) where the
+  // The rates a text gives the rows: table index and rate, NO_RATE where the
   // value is no usable rate.
   using RowRates = std::vector<std::pair<int, double>>;
 

@@ -46,11 +46,11 @@ long DateNumber(const std::string& date) {
 }
 
 // The rate a row takes for a value read from a file or a fetched text: the
-// number it starts with when that is a usable rate, else 0, no rate (no number,
+// number it starts with when that is a usable rate, else NO_RATE (no number,
 // 0, negative, 1e999, inf, nan, too small for the file's six decimals).
 double RateOfValue(const std::string& value) {
   const double rate = std::atof(value.c_str());
-  return IsUsableRate(rate) ? rate : 0.0;
+  return IsUsableRate(rate) ? rate : NO_RATE;
 }
 
 }  // namespace

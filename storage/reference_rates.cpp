@@ -214,8 +214,8 @@ bool ReadReferenceRates(const std::string& text, ReferenceRates& rates, std::str
     const bool bUsable = ParseRate(rateText, rate);
     const auto [at, bFirst] = listed.emplace(currency, read.rates.size());
     if (bFirst) {
-      read.rates.emplace_back(currency, bUsable ? rate : 0.0);
-    } else if (bUsable && read.rates[at->second].second == 0.0) {
+      read.rates.emplace_back(currency, bUsable ? rate : NO_RATE);
+    } else if (bUsable && read.rates[at->second].second == NO_RATE) {
       read.rates[at->second].second = rate;
     }
   }

@@ -13,7 +13,7 @@ namespace tallimer {
 struct ReferenceRates {
   std::string strDate;  // "DD/MM/YYYY"
   // The currencies of that date as listed, each once, with its first usable
-  // rate (IsUsableRate), or 0, no rate, where none of its rates is usable.
+  // rate (IsUsableRate), or NO_RATE where none of its rates is usable.
   std::vector<std::pair<std::string, double>> rates;
 };
 
