@@ -8,6 +8,7 @@
 #include "converter_window.h"
 #include "cstring_util.h"
 #include "http_page.h"
+#include "rate_age_text.h"
 #include "terminal_conversion.h"
 #include "win_types.h"
 
@@ -16,9 +17,8 @@ namespace {
 
 const char* const PREFIX = "tallimer: ";
 
-// The window operations with nothing on screen: the members are all there is, a
-// question gets the one answer the command gives, and the last message is kept
-// for stderr.
+// The window operations with nothing on screen: the members are all there is,
+// and a question gets the one answer the command gives.
 class CConsoleWindow : public IConverterWindow {
  public:
   explicit CConsoleWindow(int nAnswer) : m_nAnswer(nAnswer) {}
@@ -26,9 +26,8 @@ class CConsoleWindow : public IConverterWindow {
   void UpdateData(bool) override {}
   void SetComputeImages(int, int, int, int) override {}
   void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string& text, unsigned nType, const std::string&) override {
+  int MessageBox(const std::string&, unsigned nType, const std::string&) override {
     if ((nType & MB_TYPEMASK) == MB_YESNO) return m_nAnswer;
-    m_strMessage = text;
     return IDOK;
   }
   // A terminal command makes no sound.
@@ -42,8 +41,6 @@ class CConsoleWindow : public IConverterWindow {
   }
   void ApplyBackColor() override {}
   void InvalidateWindow() override {}
-
-  std::string m_strMessage;
 
  private:
   int m_nAnswer;
@@ -118,6 +115,7 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
     return 1;
   }
   out = conversion.text;
+  err = OldRatesWarning(store.m_strRateDate);
   return 0;
 }
 
@@ -134,7 +132,7 @@ int RunUpdateRates(std::string& out, std::string& err) {
   if (!store.UpdateRates()) {
     std::string why = store.m_strUpdateFailure;
     if (!store.m_strUrl.empty()) why = WithoutCredentials(store.m_strUrl) + ": " + why;
-    err = PREFIX + OneLine(window.m_strMessage + " (" + why + ")") + "\n";
+    err = PREFIX + OneLine(store.m_strUpdateMessage + " (" + why + ")") + "\n";
     return 1;
   }
   out = OneLine(store.m_strRateDate) + "\n";

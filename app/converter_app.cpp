@@ -24,7 +24,7 @@ void UseCNumberFormat() { std::setlocale(LC_NUMERIC, "C"); }
 
 bool CConverterApp::InitInstance() {
   m_hCursor = res::EuroCursor();
-  // Empty when the name cannot be read or resolved: the site rule then picks
+  // Empty on a machine with no network but loopback: the site rule then picks
   // the internet source, and nothing is shown.
   g_strHostAddress = platform::FindHostAddress();
   {

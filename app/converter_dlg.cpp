@@ -18,6 +18,8 @@
 #include "converter_app.h"
 #include "dialog_units.h"
 #include "message_box.h"
+#include "rate_age.h"
+#include "rate_age_text.h"
 #include "resource_ids.h"
 #include "resource_numbers.h"
 #include "resources.h"
@@ -203,9 +205,12 @@ void CConverterDlg::UpdateData(bool bSaveAndValidate) {
     m_strRateDate = m_strRateDateShown;
     m_bRoundedOff = m_chkRoundedOff->isChecked() ? 1 : 0;
   } else {
-    if (m_strRateDate != m_strRateDateShown) {
+    // The age changes with the date shown and with the day.
+    const int nAge = OldRatesAge(m_strRateDate);
+    if (m_strRateDate != m_strRateDateShown || nAge != m_nRateAgeShown) {
       m_strRateDateShown = m_strRateDate;
-      m_edtRateDate->setPlainText(platform::FromAnsiLines(m_strRateDate));
+      m_nRateAgeShown = nAge;
+      ShowRateDate(m_edtRateDate, m_strRateDate, nAge);
     }
     const QSignalBlocker blocker(m_chkRoundedOff);
     m_chkRoundedOff->setChecked(m_bRoundedOff != 0);

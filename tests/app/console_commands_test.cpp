@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "recording_window.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
+#include "scoped_today.h"
 #include "terminal_lines.h"
 
 namespace tallimer::test {
@@ -44,6 +46,8 @@ class ConsoleCommandsTest : public ::testing::Test {
 
   ScopedTempDir m_dir;
   CfpModeReset m_cfp;
+  // Close to the built-in rates' date: --convert says nothing of their age.
+  ScopedToday m_today{{2001, 1, 6}};
 };
 
 // Every row, the source row too, shows the value of the amount given, in its
@@ -220,9 +224,47 @@ TEST_F(ConsoleCommandsTest, ConvertShowsNoValueThatIsNoNumber) {
   }
 }
 
+// Rates more than a week old are named on stderr, in one line that says how to
+// get new ones; the amounts and the exit status stay what they are.
+TEST_F(ConsoleCommandsTest, ConvertNamesRatesMoreThanAWeekOld) {
+  m_today.Set({2026, 12, 25});
+  const std::string tail = "; tallimer --update-rates fetches new ones\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {nullptr, "tallimer: the exchange values are of 04/01/2001, 9486 days old" + tail},
+      {"17/12/2026", "tallimer: the exchange values are of 17/12/2026, 8 days old" + tail},
+      {"18/12/2026", ""},
+      {"25/12/2026", ""},
+      {"31/12/2026", ""},
+  };
+  std::string expectedOut;
+  for (const auto& [date, warning] : cases) {
+    SCOPED_TRACE(date != nullptr ? date : "the built-in rates");
+    std::remove("Euro.htm");
+    if (date != nullptr) {
+      WriteBytes("Euro.htm",
+                 "currencyDate='" + std::string(date) + "';\r\r\ncurrencyUSD=0.945050;\r\r\n");
+    }
+    std::string out, err;
+    EXPECT_EQ(RunConvert(Convert("100", "DEM"), out, err), 0);
+    EXPECT_EQ(err, warning);
+    if (expectedOut.empty()) expectedOut = out;
+    EXPECT_EQ(out, expectedOut);
+  }
+
+  // A line that is refused says only why.
+  std::remove("Euro.htm");
+  std::string out, err;
+  EXPECT_EQ(RunConvert(Convert("abc", "DEM"), out, err), 2);
+  EXPECT_EQ(err, "tallimer: The amount 'abc' is not a number.\n");
+}
+
 class UpdateRatesCommandTest : public ConsoleCommandsTest {
  protected:
-  UpdateRatesCommandTest() { m_env.ClearProxies(); }
+  UpdateRatesCommandTest() {
+    m_env.ClearProxies();
+    // The day after the bank's fixture: every date the tests fetch is current.
+    m_today.Set({2025, 3, 15});
+  }
 
   static void UseInternet(const std::string& base) {
     WriteBytes("Euro.cfg", "FileType=3\r\r\nInternetURL=" + base + "\r\r\n");
@@ -244,7 +286,7 @@ TEST_F(UpdateRatesCommandTest, PrintsTheDateOfTheRatesItStored) {
     std::string stored;  // the start of Euro.htm on disk
   } cases[] = {
       {"rate file", "/tools/Tallimer/", rateFile, "05/02/2001\n",
-       "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.050000;\r\r\n"},
+       "currencyDate='05/02/2001';\r\r\ncurrencyGRD=340.750000;\r\r\n"},
       {"reference rates", "/stats/eurofxref-daily.xml", reference, "14/03/2025\n",
        "currencyDate='14/03/2025';\r\r\ncurrencyGRD=340.750000;\r\r\n"},
   };
@@ -258,6 +300,10 @@ TEST_F(UpdateRatesCommandTest, PrintsTheDateOfTheRatesItStored) {
     EXPECT_EQ(out, c.out);
     EXPECT_EQ(err, "");
     EXPECT_EQ(ReadBytes("Euro.htm").rfind(c.stored, 0), 0u) << ReadBytes("Euro.htm");
+    EXPECT_NE(ReadBytes("Euro.htm")
+                  .find(c.name == std::string("rate file") ? "currencyUSD=1.050000;\r\r\n"
+                                                           : "currencyUSD=1.088200;\r\r\n"),
+              std::string::npos);
     EXPECT_EQ(server.Requests().size(), 1u);
   }
   // Euro.cfg is the window's to write.
@@ -276,6 +322,11 @@ TEST_F(UpdateRatesCommandTest, AFailureSaysWhyAndStoresNothing) {
        "the server answered with the status 404", ""},
       {"truncated reference rates", HttpTestServer::Reply(200, "OK", reference.substr(0, 700)),
        "the document is not well-formed XML", ""},
+      {"a login page", HttpTestServer::Reply(200, "OK", "<!DOCTYPE html><p>Sign in</p>"),
+       "the text gives no date of its rates (DD/MM/YYYY))", ""},
+      {"rates of 1999",
+       HttpTestServer::Reply(200, "OK", "currencyDate='04/01/1999';\r\ncurrencyUSD=1.05;\r\n"),
+       "the rates are dated 04/01/1999, before the built-in ones of 04/01/2001)", ""},
       {"no transfer library", HttpTestServer::Reply(200, "OK", reference),
        "the transfer library libtallimer-no-such-library.so.0 could not be loaded",
        "libtallimer-no-such-library.so.0"},
@@ -296,6 +347,22 @@ TEST_F(UpdateRatesCommandTest, AFailureSaysWhyAndStoresNothing) {
     EXPECT_EQ(ReadBytes("Euro.htm"), LOCAL_FILE);
   }
 
+  // Rates that cannot be stored are no update: a folder stands at Euro.htm.
+  std::remove("Euro.htm");
+  std::filesystem::create_directory("Euro.htm");
+  {
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", reference)});
+    UseInternet(server.Url("/eurofxref-daily.xml"));
+    std::string out, err;
+    EXPECT_EQ(RunUpdateRates(out, err), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "tallimer: Web connection to update currencies values failed (" +
+                       server.Url("/eurofxref-daily.xml") +
+                       ": the rate file Euro.htm could not be written)\n");
+  }
+  std::filesystem::remove("Euro.htm");
+  WriteBytes("Euro.htm", LOCAL_FILE);
+
   // The shared file's message, on one line.
   WriteBytes("Euro.cfg", "FileType=1\r\r\nIntranetURL=" + m_dir.Path() + "/missing.htm\r\r\n");
   std::string out, err;
@@ -315,7 +382,9 @@ TEST_F(UpdateRatesCommandTest, TheSharedFileDateComesWithItsTime) {
   ASSERT_EQ(out.size(), std::string("05/02/2001 hh:mm:ss\n").size()) << out;
   EXPECT_EQ(out.substr(0, 11), "05/02/2001 ");
   EXPECT_EQ(out[13], ':');
-  EXPECT_EQ(ReadBytes("Euro.htm"), ReadBytes("shared.htm"));
+  const std::string stored = ReadBytes("Euro.htm");
+  EXPECT_EQ(stored.rfind("currencyDate='05/02/2001';\r\r\n", 0), 0u) << stored;
+  EXPECT_NE(stored.find("currencyUSD=1.050000;\r\r\n"), std::string::npos) << stored;
 }
 
 }  // namespace

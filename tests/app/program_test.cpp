@@ -17,6 +17,7 @@
 #include "child_process.h"
 #include "currency_rows.h"
 #include "http_test_server.h"
+#include "rate_age.h"
 #include "scoped_environment.h"
 #include "scoped_temp_dir.h"
 #include "terminal_lines.h"
@@ -83,6 +84,27 @@ std::vector<std::string> UnalignedLines(const std::string& text) {
   std::vector<std::string> lines = LinesOf(text);
   for (std::string& line : lines) line = Unaligned(line);
   return lines;
+}
+
+// What --convert prints on stderr of rates of `date` (DD/MM/YYYY), long ago, on
+// today's local date: either of the dates around the run's, should it cross
+// midnight.
+std::vector<std::string> OldRatesWarnings(const std::string& date = "04/01/2001") {
+  CalendarDay day;
+  EXPECT_TRUE(ReadRateDate(date, day)) << date;
+  std::vector<std::string> lines;
+  for (const int nDays : {0, 1}) {
+    const long age = DayNumber(LocalToday()) + nDays - DayNumber(day);
+    lines.push_back("tallimer: the exchange values are of " + date + ", " + std::to_string(age) +
+                    " days old; tallimer --update-rates fetches new ones\n");
+  }
+  return lines;
+}
+
+// Whether `err` is all that --convert says of rates of `date`.
+bool IsOldRatesWarning(const std::string& err, const std::string& date = "04/01/2001") {
+  const std::vector<std::string> warnings = OldRatesWarnings(date);
+  return err == warnings[0] || err == warnings[1];
 }
 
 TEST(ProgramTest, EndsWithoutAWindowWhereItMust) {
@@ -228,7 +250,8 @@ TEST(ProgramTest, ConvertPrintsEveryCurrencyInOneColumn) {
     const Outcome outcome = RunProgram(c.arguments, WithoutDisplay(dir.Path()));
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, c.out);
-    EXPECT_EQ(outcome.err, "");
+    // The built-in rates are old: one line on stderr says so.
+    EXPECT_TRUE(IsOldRatesWarning(outcome.err)) << outcome.err;
   }
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"cfp"}) << "nothing is written";
   EXPECT_EQ(ScopedTempDir::NamesIn("cfp"), std::vector<std::string>{"Euro.cfg"});
@@ -260,7 +283,7 @@ TEST(ProgramTest, ConvertTakesAnAmountExactlyOrRefusesIt) {
     SCOPED_TRACE(Joined(c.arguments));
     const Outcome outcome = RunProgram(c.arguments, WithoutDisplay(dir.Path()));
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_TRUE(IsOldRatesWarning(outcome.err)) << outcome.err;
     const std::vector<std::string> lines = UnalignedLines(outcome.out);
     ASSERT_EQ(lines.size(), 23u) << outcome.out;
     EXPECT_EQ(lines[c.nRow], c.line);
@@ -354,7 +377,7 @@ TEST(ProgramTest, DirectoryIsTheFolderItsBytesName) {
       Arguments{"--directory", folder, "--convert", "1", "EUR", "--to", "USD"}, environment);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "2.00 USD\n");
-  EXPECT_EQ(outcome.err, "");
+  EXPECT_TRUE(IsOldRatesWarning(outcome.err, "05/02/2001")) << outcome.err;
 
   outcome =
       RunProgram(Arguments{"--directory", "file/\xE9\n", "--convert", "1", "EUR"}, environment);
@@ -459,8 +482,9 @@ TEST(ProgramTest, AWindowWithoutADisplayEndsWithOneLine) {
 TEST(ProgramTest, UpdateRatesFetchesStoresAndPrintsTheDate) {
   ScopedTempDir dir;
   const std::string rates = "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n";
-  HttpTestServer server(
-      {HttpTestServer::Reply(200, "OK", rates), HttpTestServer::Reply(404, "Not Found", "")});
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", rates),
+                         HttpTestServer::Reply(404, "Not Found", ""),
+                         HttpTestServer::Reply(200, "OK", "<html><p>Sign in</p></html>")});
   WriteBytes("Euro.cfg",
              "FileType=3\r\r\nInternetURL=" + server.Url("/tools/Tallimer/") + "\r\r\n");
   ScopedEnvironment proxies;
@@ -471,18 +495,25 @@ TEST(ProgramTest, UpdateRatesFetchesStoresAndPrintsTheDate) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "05/02/2001\n");
   EXPECT_EQ(outcome.err, "");
-  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234500;\r\r\n");
+  // Kept in the rate file's own form.
+  const std::string stored = ReadBytes("Euro.htm");
+  EXPECT_EQ(stored.rfind("currencyDate='05/02/2001';\r\r\ncurrencyGRD=340.750000;\r\r\n", 0), 0u)
+      << stored;
+  EXPECT_NE(stored.find("\r\r\ncurrencyUSD=1.234500;\r\r\n"), std::string::npos) << stored;
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].rfind("GET /tools/Tallimer/Euro.htm HTTP/1.1\r\n", 0), 0u);
 
-  // The next one fails: it says why, and the rates stay.
-  outcome = RunProgram({"--update-rates"}, environment);
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, "tallimer: Web connection to update currencies values failed (" +
-                             server.Url("/tools/Tallimer/Euro.htm") +
-                             ": the server answered with the status 404)\n");
-  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.234500;\r\r\n");
+  // The next ones fail: each says why, and the rates stay.
+  const std::string reasons[] = {"the server answered with the status 404",
+                                 "the text gives no date of its rates (DD/MM/YYYY)"};
+  for (const std::string& why : reasons) {
+    outcome = RunProgram({"--update-rates"}, environment);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "tallimer: Web connection to update currencies values failed (" +
+                               server.Url("/tools/Tallimer/Euro.htm") + ": " + why + ")\n");
+    EXPECT_EQ(ReadBytes("Euro.htm"), stored);
+  }
   std::vector<std::string> expected = {"Euro.cfg", "Euro.htm"};
   EXPECT_EQ(dir.Names(), expected);
 }
@@ -515,12 +546,17 @@ TEST(ProgramTest, WorksInTheFolderItIsGiven) {
     const std::string local = folder + "/Euro.htm";
     // Events are handled meanwhile: without them the process would never be
     // seen to end. The checks below tell which came first.
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return ReadBytes(local) == rates || process.state() != QProcess::Running; }, END_MS));
+    // The rates are kept in the rate file's own form.
+    const auto stored = [&local] {
+      return ReadBytes(local).find("\r\r\ncurrencyUSD=1.234500;\r\r\n") != std::string::npos;
+    };
+    static_cast<void>(
+        QTest::qWaitFor([&] { return stored() || process.state() != QProcess::Running; }, END_MS));
     EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     process.kill();
     process.waitForFinished();
-    EXPECT_EQ(ReadBytes(local), rates);
+    EXPECT_TRUE(stored()) << ReadBytes(local);
+    EXPECT_EQ(ReadBytes(local).rfind("currencyDate='05/02/2001';\r\r\n", 0), 0u);
     const std::string top = folder.substr(0, folder.find('/'));
     std::vector<std::string> expected = {"share", top};
     std::sort(expected.begin(), expected.end());
