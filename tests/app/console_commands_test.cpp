@@ -195,8 +195,9 @@ TEST_F(ConsoleCommandsTest, ConvertUsesTheFolderFiles) {
   EXPECT_EQ(Unaligned(lines[USD]), "16.760000 USD");
 }
 
-// A rate that makes a value too large for a number (1e300 is read as a rate)
-// never shows as inf: the row has no amount, and asked for alone it fails.
+// A rate of the file that is no usable rate (1e300 would make values too large
+// for a number) never shows as inf: the row has no amount, and asked for alone,
+// or converted from, it fails.
 TEST_F(ConsoleCommandsTest, ConvertShowsNoValueThatIsNoNumber) {
   WriteBytes("Euro.htm",
              "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1e300;\r\r\n"
