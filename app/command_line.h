@@ -1,11 +1,13 @@
 // The program's command line: what a start is asked to do, decided before any
 // window system is there, so that --help, --version, a wrong folder and the
 // commands of a terminal (--convert, --update-rates) never need a display.
+// Arguments are bytes, as Linux gives them: a folder's name need not be UTF-8.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tallimer {
 
@@ -23,23 +25,30 @@ struct CommandLine {
     kUpdateRates,  // run the configured rate update once, no window
   };
   Action m_action = Action::kRun;
-  // kConvert: the amount and the currency code as given, and whether the amounts
-  // are printed with six decimals rather than rounded.
-  QString m_strAmount;
-  QString m_strIso;
+  // kConvert: the amount and the currency code as given, the one currency to
+  // print (--to), and whether the amounts have six decimals rather than the
+  // currencies' own.
+  std::string m_strAmount;
+  std::string m_strIso;
+  std::optional<std::string> m_toIso;
   bool m_bUnrounded = false;
   // The folder to work in (--directory, --user-data); none: the current folder.
-  std::optional<QString> m_workFolder;
+  std::optional<std::string> m_workFolder;
   // The folder is the per-user data folder: what it creates is private to the
   // user, as the XDG base directories want it.
   bool m_bUserData = false;
   // One line, ending in a line feed, for kUsageError.
-  QString m_strError;
+  std::string m_strError;
+  // kRun: the options of Qt itself (-platform NAME, -style NAME, ...) with their
+  // values, by their index in the arguments: all the QApplication is given after
+  // the program's name.
+  std::vector<int> m_qtArguments;
 };
 
-// `arguments` as the program got them, the program itself first. The options
-// of Qt itself (-platform NAME, -style NAME, ...) are left to the QApplication.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// `arguments` as the program got them, the program itself first. Where an option
+// of ours expects its value, the next argument is that value, whatever it looks
+// like; Qt's own options are taken only elsewhere, and not after "--".
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The options and what they do.
 QString HelpText();
@@ -47,11 +56,17 @@ QString HelpText();
 QString VersionText();
 
 // $XDG_DATA_HOME/tallimer, by default ~/.local/share/tallimer.
-QString UserDataFolder();
+std::string UserDataFolder();
 
 // Creates the line's work folder where it is missing and makes it the current
 // folder; nothing without one. Empty on success, else a line for stderr that
 // names the folder and the reason.
-QString EnterWorkFolder(const CommandLine& line);
+std::string EnterWorkFolder(const CommandLine& line);
+
+// `bytes` fit to be shown inside a message of one line: UTF-8 as it is, but a
+// control character (a line break, a tab, an escape; C1 controls and the
+// Unicode line and paragraph separators too) as \n, \t, \x1b or \u0085, and
+// every byte that is no part of UTF-8 as \xff.
+std::string Printable(const std::string& bytes);
 
 }  // namespace tallimer

@@ -1,16 +1,15 @@
 #include "console_commands.h"
 
-#include <QByteArray>
-#include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "command_line.h"
+#include "converter_app.h"
 #include "converter_store.h"
 #include "converter_window.h"
 #include "cstring_util.h"
 #include "http_page.h"
-#include "text_codec.h"
+#include "rate_age_text.h"
+#include "terminal_conversion.h"
 #include "win_types.h"
 
 namespace tallimer {
@@ -18,9 +17,8 @@ namespace {
 
 const char* const PREFIX = "tallimer: ";
 
-// The window operations with nothing on screen: the members are all there is, a
-// question gets the one answer the command gives, and the last message is kept
-// for stderr.
+// The window operations with nothing on screen: the members are all there is,
+// and a question gets the one answer the command gives.
 class CConsoleWindow : public IConverterWindow {
  public:
   explicit CConsoleWindow(int nAnswer) : m_nAnswer(nAnswer) {}
@@ -28,12 +26,8 @@ class CConsoleWindow : public IConverterWindow {
   void UpdateData(bool) override {}
   void SetComputeImages(int, int, int, int) override {}
   void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string& text, unsigned nType, const std::string&) override {
-    if ((nType & MB_TYPEMASK) == MB_YESNO) {
-      m_bAsked = true;
-      return m_nAnswer;
-    }
-    m_strMessage = text;
+  int MessageBox(const std::string&, unsigned nType, const std::string&) override {
+    if ((nType & MB_TYPEMASK) == MB_YESNO) return m_nAnswer;
     return IDOK;
   }
   // A terminal command makes no sound.
@@ -47,9 +41,6 @@ class CConsoleWindow : public IConverterWindow {
   }
   void ApplyBackColor() override {}
   void InvalidateWindow() override {}
-
-  bool m_bAsked = false;
-  std::string m_strMessage;
 
  private:
   int m_nAnswer;
@@ -70,15 +61,7 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-std::string Quoted(const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  return "'" + std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) + "'";
-}
-
-bool HasDigit(const std::string& text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
+std::string Quoted(const std::string& bytes) { return "'" + Printable(bytes) + "'"; }
 
 // The converter's state over the current folder's files, as the window has it
 // once it is open: Euro.cfg read, the table built for its CFP mode.
@@ -95,43 +78,44 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   OpenFiles(store);
   store.LoadRates();
 
-  const std::string iso = line.m_strIso.toUpper().toStdString();
-  int nRow = -1;
-  std::string codes;
-  for (int k = 0; k < EURO_CURRENCIES; ++k) {
-    const std::string& code = store.m_currencies[static_cast<size_t>(k)].m_strIso;
-    if (code == iso) nRow = k;
-    codes += (k > 0 ? ", " : "") + code;
-  }
-  if (nRow < 0) {
-    err =
-        PREFIX + ("Unknown currency " + Quoted(line.m_strIso) + "; the codes are " + codes) + ".\n";
+  // The row converted from, and the one row asked for (--to), by their codes.
+  const auto rowOf = [&](const std::string& code, int& nRow) {
+    nRow = FindCurrency(store.m_currencies, code);
+    if (nRow >= 0) return true;
+    std::string known;
+    for (const CurrencyEntry& row : store.m_currencies) {
+      known += (known.empty() ? "" : ", ") + row.m_strIso;
+    }
+    err = PREFIX + ("Unknown currency " + Quoted(code) + "; the codes are " + known) + ".\n";
+    return false;
+  };
+  int nSource = -1;
+  int nOnly = -1;
+  if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
+  const AmountArgument amount = ReadAmountArgument(line.m_strAmount);
+  if (amount.reading != AmountReading::kAmount) {
+    err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
+          (amount.reading == AmountReading::kOverTheLimit
+               ? " is over the limit of " + Format("%.0f", AMOUNT_LIMIT)
+               : std::string(" is not a number")) +
+          ".\n";
     return 2;
   }
 
-  // The amount is cleaned as the field would clean it, to see what it comes to.
-  // Blanks around it are no part of it: a field would keep them, and its line in
-  // the report would show no amount.
-  const std::string amount = Trim(platform::ToAnsi(line.m_strAmount));
-  std::string cleaned = amount;
-  store.ValidateAmountText(cleaned);
-  if (window.m_bAsked) {
-    err = PREFIX + ("The amount " + Quoted(line.m_strAmount) + " is over the limit of ") +
-          Format("%.0f", AMOUNT_LIMIT) + ".\n";
-    return 2;
+  // The command is one that runs: what interrupted saves left is cleared first.
+  RemoveInterruptedSaves(store.m_settings);
+  const TerminalConversion conversion =
+      ConvertForTerminal(store.m_currencies, nSource, amount.value, line.m_bUnrounded, nOnly);
+  if (conversion.failure != ConversionFailure::kNone) {
+    const bool bSource = conversion.failure == ConversionFailure::kSourceHasNoValue;
+    const int nRow = bSource ? nSource : nOnly;
+    err = PREFIX + store.m_currencies[static_cast<size_t>(nRow)].m_strIso +
+          " has no usable exchange value: the amount cannot be converted " +
+          (bSource ? "from" : "to") + " it.\n";
+    return 1;
   }
-  if (!HasDigit(cleaned)) {
-    err = PREFIX + ("The amount " + Quoted(line.m_strAmount) + " is not a number") + ".\n";
-    return 2;
-  }
-
-  store.m_bRoundedOff = line.m_bUnrounded ? 0 : 1;
-  store.ApplyRounding();
-  // Typed into the row: the engine cleans it, and a corrected text is replaced
-  // by the amount it comes to, as on screen.
-  store.m_strAmount[static_cast<size_t>(nRow)] = amount;
-  store.Compute(nRow + 1);
-  for (int k = 0; k < EURO_CURRENCIES; ++k) out += store.GetRowSummary(k) + "\n";
+  out = conversion.text;
+  err = OldRatesWarning(store.m_strRateDate);
   return 0;
 }
 
@@ -139,6 +123,7 @@ int RunUpdateRates(std::string& out, std::string& err) {
   // The user asked for the update: its question is answered Yes.
   CConsoleWindow window(IDYES);
   CConverterStore store(&window);
+  RemoveInterruptedSaves(store.m_settings);
   OpenFiles(store);
   // The window's start: the shared file is fetched then, any other source's
   // rates read from the local file, so that a document listing only some rows
@@ -147,7 +132,7 @@ int RunUpdateRates(std::string& out, std::string& err) {
   if (!store.UpdateRates()) {
     std::string why = store.m_strUpdateFailure;
     if (!store.m_strUrl.empty()) why = WithoutCredentials(store.m_strUrl) + ": " + why;
-    err = PREFIX + OneLine(window.m_strMessage + " (" + why + ")") + "\n";
+    err = PREFIX + OneLine(store.m_strUpdateMessage + " (" + why + ")") + "\n";
     return 1;
   }
   out = OneLine(store.m_strRateDate) + "\n";

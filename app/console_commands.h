@@ -9,11 +9,12 @@ namespace tallimer {
 
 struct CommandLine;
 
-// --convert AMOUNT ISO [--unrounded], in the current folder: the 23 row lines of
-// the report, AMOUNT typed into the row of ISO (cleaned as a field cleans it)
-// with the rates and the CFP mode of Euro.htm and Euro.cfg. Status 2, with one
-// line on stderr, for an unknown currency or an amount that is no number or is
-// over the amount limit (there is no one to ask).
+// --convert AMOUNT ISO [--to ISO] [--unrounded], in the current folder: AMOUNT of
+// the currency ISO in every currency, or in the one of --to, with the rates and
+// the CFP mode of Euro.htm and Euro.cfg (ConvertForTerminal). Status 2, with one
+// line on stderr, for an unknown currency or an amount that is not exactly a
+// number (ReadAmountArgument) or is over the amount limit; status 1 when the
+// currency converted from, or the one of --to, has no usable rate.
 int RunConvert(const CommandLine& line, std::string& out, std::string& err);
 
 // --update-rates, in the current folder: the rate update of Euro.cfg's source, as

@@ -2,8 +2,10 @@
 
 #include <clocale>
 
+#include "atomic_file.h"
 #include "converter_dlg.h"
 #include "host_address.h"
+#include "report.h"
 #include "resources.h"
 #include "source_settings.h"
 
@@ -11,11 +13,18 @@ namespace tallimer {
 
 CConverterApp theApp;
 
+void RemoveInterruptedSaves(const SourceSettings& settings) {
+  for (const std::string& path :
+       {settings.m_strConfigFile, settings.m_strRateFile, std::string(RESULTS_FILE)}) {
+    RemoveStaleTemporaries(path);
+  }
+}
+
 void UseCNumberFormat() { std::setlocale(LC_NUMERIC, "C"); }
 
 bool CConverterApp::InitInstance() {
   m_hCursor = res::EuroCursor();
-  // Empty when the name cannot be read or resolved: the site rule then picks
+  // Empty on a machine with no network but loopback: the site rule then picks
   // the internet source, and nothing is shown.
   g_strHostAddress = platform::FindHostAddress();
   {

@@ -8,6 +8,7 @@
 namespace tallimer {
 
 class CConverterDlg;
+struct SourceSettings;
 
 class CConverterApp {
  public:
@@ -22,6 +23,12 @@ class CConverterApp {
 
 // The one application object.
 extern CConverterApp theApp;
+
+// Saves of Euro.cfg, Euro.htm and results.txt that a kill or a crash interrupted
+// leave their temporary files in the current folder, and nothing else ever
+// removes them: every start that works in the folder, the window's and the
+// terminal's commands, removes those of ended processes first.
+void RemoveInterruptedSaves(const SourceSettings& settings);
 
 // After QApplication has taken the user's locale: amounts are read and written
 // with the point (atof, printf), so the number format goes back to C alone. The

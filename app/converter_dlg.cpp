@@ -16,14 +16,14 @@
 
 #include "about_box.h"
 #include "amount_typing.h"
-#include "atomic_file.h"
 #include "bitmap_button.h"
 #include "control_ids.h"
 #include "converter_app.h"
 #include "dialog_units.h"
 #include "message_box.h"
 #include "name_label.h"
-#include "report.h"
+#include "rate_age.h"
+#include "rate_age_text.h"
 #include "resource_ids.h"
 #include "resource_numbers.h"
 #include "resources.h"
@@ -225,9 +225,12 @@ void CConverterDlg::UpdateData(bool bSaveAndValidate) {
     m_strRateDate = m_strRateDateShown;
     m_bRoundedOff = m_chkRoundedOff->isChecked() ? 1 : 0;
   } else {
-    if (m_strRateDate != m_strRateDateShown) {
+    // The age changes with the date shown and with the day.
+    const int nAge = OldRatesAge(m_strRateDate);
+    if (m_strRateDate != m_strRateDateShown || nAge != m_nRateAgeShown) {
       m_strRateDateShown = m_strRateDate;
-      m_edtRateDate->setPlainText(platform::FromAnsiLines(m_strRateDate));
+      m_nRateAgeShown = nAge;
+      ShowRateDate(m_edtRateDate, m_strRateDate, nAge);
     }
     const QSignalBlocker blocker(m_chkRoundedOff);
     m_chkRoundedOff->setChecked(m_bRoundedOff != 0);
@@ -290,12 +293,7 @@ void CConverterDlg::setVisible(bool visible) {
 }
 
 void CConverterDlg::OnInitDialog() {
-  // Saves that a kill or a crash interrupted in an earlier run leave their
-  // temporary files behind; nothing else ever removes them.
-  for (const std::string& path :
-       {m_settings.m_strConfigFile, m_settings.m_strRateFile, std::string(RESULTS_FILE)}) {
-    RemoveStaleTemporaries(path);
-  }
+  RemoveInterruptedSaves(m_settings);
   // 1. The members' defaults reach the controls.
   UpdateData(false);
   // 2. There is no window menu to add the About entry to: window managers own

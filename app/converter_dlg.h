@@ -158,6 +158,7 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   QLineEdit* m_edtSummary = nullptr;
   QCheckBox* m_chkRoundedOff = nullptr;
   std::string m_strRateDateShown;  // the bytes last written into edit 1123
+  int m_nRateAgeShown = 0;         // and the age shown below them (OldRatesAge)
 
   bool m_bInitialised = false;
   bool m_bLayoutPending = false;

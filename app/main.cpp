@@ -2,13 +2,15 @@
 // a command for the terminal or the window system and the application object.
 #include <QApplication>
 #include <QCoreApplication>
-#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "console_commands.h"
 #include "converter_app.h"
+#include "display_guard.h"
 #include "host_address.h"
 #include "source_settings.h"
 
@@ -22,10 +24,17 @@ void Print(std::FILE* stream, const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
-QStringList ArgumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  return arguments;
+// The display the window system is asked for: Qt's -display NAME, else $DISPLAY.
+std::string DisplayAsked(char** argv, const std::vector<int>& qtArguments) {
+  for (size_t k = 0; k + 1 < qtArguments.size(); ++k) {
+    const std::string option = argv[qtArguments[k]];
+    if ((option == "-display" || option == "--display") &&
+        qtArguments[k + 1] == qtArguments[k] + 1) {
+      return argv[qtArguments[k + 1]];
+    }
+  }
+  const char* const display = std::getenv("DISPLAY");
+  return display != nullptr ? display : "";
 }
 
 }  // namespace
@@ -34,11 +43,13 @@ int main(int argc, char** argv) {
   tallimer::SetApplicationIdentity();
   // Everything up to the window needs no display: a start without one, or one
   // in the wrong folder, ends with a message rather than a window.
-  const tallimer::CommandLine line = tallimer::ParseCommandLine(ArgumentsOf(argc, argv));
+  const tallimer::CommandLine line =
+      tallimer::ParseCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.m_action) {
     case tallimer::CommandLine::Action::kShowHelp: {
       // The help's first line names the program as it was started.
-      QCoreApplication core(argc, argv);
+      int programOnly = 1;
+      QCoreApplication core(programOnly, argv);
       Print(stdout, tallimer::HelpText());
       return 0;
     }
@@ -51,7 +62,7 @@ int main(int argc, char** argv) {
     case tallimer::CommandLine::Action::kUpdateRates: break;
   }
   // Before anything is read: the files are relative to the current folder.
-  if (const QString error = tallimer::EnterWorkFolder(line); !error.isEmpty()) {
+  if (const std::string error = tallimer::EnterWorkFolder(line); !error.empty()) {
     Print(stderr, error);
     return 1;
   }
@@ -74,7 +85,15 @@ int main(int argc, char** argv) {
     return status;
   }
 
-  QApplication application(argc, argv);
+  // The application object gets Qt's own options alone: what stood where one of
+  // ours expected its value is not Qt's.
+  std::vector<char*> qtArgv = {argv[0]};
+  for (const int i : line.m_qtArguments) qtArgv.push_back(argv[i]);
+  int qtArgc = static_cast<int>(qtArgv.size());
+  qtArgv.push_back(nullptr);
+  tallimer::DisplayGuard guard(DisplayAsked(argv, line.m_qtArguments));
+  QApplication application(qtArgc, qtArgv.data());
+  guard.Opened();
   // QApplication switches to the user's locale; amounts are read and written
   // with the point.
   tallimer::UseCNumberFormat();

@@ -1,7 +1,9 @@
 #include "web_site.h"
 
+#include "about_box.h"
 #include "converter_store.h"
 #include "desktop_open.h"
+#include "http_page.h"
 #include "message_box.h"
 #include "text_codec.h"
 
@@ -19,6 +21,9 @@ void OpenWebSite(CConverterStore& conv, QWidget* mainWindow) {
   if (answer != IDYES && answer != IDNO) return;
 
   conv.m_strUrl = answer == IDYES ? settings.m_strInternetUrl : settings.m_strIntranetUrl;
+  // The internet server is a web site to visit: where the stored address names
+  // a document of rates (the bank's XML), the product's page stands for it.
+  if (answer == IDYES && NamesDocument(conv.m_strUrl)) conv.m_strUrl = ABOUT_PAGE_TARGET;
   // A browser that cannot be started is not reported.
   if (conv.m_strUrl.empty()) {
     // The desktop's browser on its own start page.

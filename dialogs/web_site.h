@@ -9,7 +9,8 @@ class CConverterStore;
 
 // Button 1133: asks which server, keeps its address in m_strUrl and opens it in
 // the desktop's default browser; with an empty address the browser starts on its
-// own start page. Message boxes go over `mainWindow`.
+// own start page, and for an internet address that names a document (the rates
+// themselves) the product's page opens. Message boxes go over `mainWindow`.
 void OpenWebSite(CConverterStore& conv, QWidget* mainWindow);
 
 }  // namespace tallimer

@@ -42,6 +42,10 @@ std::string CurrencyEntry::FormatValue(bool keepLeadingSpaces) const {
   return text;
 }
 
+std::string CurrencyEntry::FormatFixed(double value, bool bRounded) const {
+  return Format(bRounded ? m_strFormat.c_str() : "%.6f", value);
+}
+
 bool CurrencyEntry::IsCfpFranc() const { return m_strCountry == "FR" && g_bFrancCFP; }
 
 double CurrencyEntry::ToEuro(double amount) const {

@@ -43,6 +43,9 @@ struct CurrencyEntry {
 
   // Display text of m_dValue: empty when not > 0; "%15.6f" when not rounded.
   std::string FormatValue(bool keepLeadingSpaces) const;
+  // Any value, 0 included, in the row's decimals (bRounded) or with six, without
+  // leading spaces.
+  std::string FormatFixed(double value, bool bRounded) const;
 
   // Euro value of an amount of this currency; the entry is unchanged.
   double ToEuro(double amount) const;
@@ -55,9 +58,18 @@ struct CurrencyEntry {
 
 using CurrencyTable = std::array<CurrencyEntry, EURO_CURRENCIES>;
 
-// Whether a rate read or typed can stand in the table: a finite number above 0.
-// Any other would fill every field with "inf" or 0.
-inline bool IsUsableRate(double rate) { return rate > 0.0 && std::isfinite(rate); }
+// The one rule for a rate read from a file, a fetched text or a document, or
+// typed: a finite number from the smallest that the rate file's six decimals
+// keep to a largest that keeps every converted amount finite. Any other value
+// is no rate: it would show as "inf", or be stored as 0.000000 and read back as
+// nothing.
+constexpr double MIN_USABLE_RATE = 0.000001;
+constexpr double MAX_USABLE_RATE = 1000000000.0;
+inline bool IsUsableRate(double rate) {
+  return std::isfinite(rate) && rate >= MIN_USABLE_RATE && rate <= MAX_USABLE_RATE;
+}
+// What a row takes for a value that is not usable: no rate, a row of rate 0.
+constexpr double NO_RATE = 0.0;
 
 // CFP parity: 8.38 euros for 1000 CFP francs, applied in this order of operations.
 constexpr double CFP_EURO_PER_1000 = 8.38;

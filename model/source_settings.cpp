@@ -6,7 +6,7 @@ std::string g_strHostAddress;
 
 const char* const HEAD_OFFICE_PREFIX = TALLIMER_HEAD_OFFICE_PREFIX;
 const char* const HEAD_OFFICE_SHARED_FILE = TALLIMER_SHARED_FILE;
-const char* const DEFAULT_INTERNET_URL = "http://" TALLIMER_PUBLIC_HOST "/tools/Tallimer/";
+const char* const DEFAULT_INTERNET_URL = TALLIMER_INTERNET_URL;
 const char* const DEFAULT_INTRANET_URL = "http://" TALLIMER_INTRANET_HOST "/euro/";
 
 namespace {

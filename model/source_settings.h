@@ -23,7 +23,7 @@ struct SourceSettings {
   int m_nFileType = RATE_INTERNET_URL;  // a RateSource
   std::string m_strRateFile;            // local rate file, also appended to the base URLs
   std::string m_strConfigFile;          // configuration file
-  std::string m_strInternetUrl;         // base URL, ending in a slash
+  std::string m_strInternetUrl;         // base URL ending in a slash, or a document
   std::string m_strIntranetUrl;         // base URL, ending in a slash
   std::string m_strSharedFile;          // full path of the shared rate file
   std::string m_strWebCountry;          // named in the texts offering the web site

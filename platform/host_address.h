@@ -3,10 +3,17 @@
 
 #include <string>
 
+struct ifaddrs;
+
 namespace tallimer::platform {
 
-// The host's name resolved to its first IPv4 address in dotted text; empty when
-// the name cannot be read or resolved. Reports nothing.
+// The first IPv4 address, in dotted text, of an interface of this machine that
+// is up and running and is no loopback: the address of the machine on its
+// network. Empty with only loopback, or when the interfaces cannot be listed.
+// No name is looked up, so nothing waits for a name server.
 std::string FindHostAddress();
+
+// The same choice from a list of interfaces as getifaddrs gives it.
+std::string FirstNetworkAddress(const ifaddrs* interfaces);
 
 }  // namespace tallimer::platform

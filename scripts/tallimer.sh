@@ -8,24 +8,55 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 mode="${1:-run}"
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
-# Everything the build, the program and the tests need, by Debian package name
-# (the last line: the validators and packaging tools of the install tests, and
-# the formatter whose layout the test command checks).
-packages=(
-  g++ make cmake pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
-  libcurl4-openssl-dev libasound2-dev libglib2.0-dev
-  ca-certificates libexpat1-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation locales
-  xvfb xauth xdotool imagemagick libxcb1-dev libxcb-damage0-dev
-  xdg-utils
-  # Tests only: the real accessibility stack of the screen-reader test (a private
-  # session bus, the AT-SPI bus, its Python client).
-  dbus-daemon at-spi2-core python3-pyatspi
-  desktop-file-utils appstream man-db dpkg-dev clang-format
+# What building and running the converter needs, by Debian package name.
+run_packages=(
+  g++ make cmake pkg-config                           # the compiler and the build
+  qt6-base-dev qt6-svg-dev libgl-dev                  # Qt 6 Widgets and Svg
+  libcurl4-openssl-dev libasound2-dev libglib2.0-dev  # downloads, sound, GIO
+  libexpat1-dev                                       # the central bank's XML
+  ca-certificates fonts-liberation xdg-utils          # what the program uses as it runs
 )
+# What the test command adds: the libraries and tools of the tests and the
+# benchmarks, the validators and packaging tools of the install and package
+# tests, and the formatter whose layout it checks.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev          # GoogleTest, Google Benchmark
+  libssl-dev                                          # the tests' TLS server
+  locales                                             # the tests' user locales (localedef)
+  libxcb1-dev libxcb-damage0-dev xvfb xauth           # the start-up benchmark
+  xdotool imagemagick                                 # the screenshot script, the icons' sizes
+  desktop-file-utils appstream man-db                 # validators of the installed tree
+  dpkg-dev lintian devscripts                         # the Debian package and its checkers
+  clang-format                                        # the formatting check
+  dbus-daemon at-spi2-core python3-pyatspi            # the screen-reader test: bus, AT-SPI, client
+)
+packages=("${run_packages[@]}")
+[ "$mode" = test ] && packages+=("${test_packages[@]}")
+
+# step TITLE COMMAND...: one line for the step; the command's whole output only
+# when it fails.
+step() {
+  local title="$1" log
+  shift
+  echo "== $title =="
+  log="$(mktemp "${TMPDIR:-/tmp}/tallimer-XXXXXX.log")"
+  if "$@" >"$log" 2>&1; then
+    rm -f "$log"
+    return 0
+  fi
+  echo "FAILED: $title" >&2
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
+}
 
 install_missing() {
   local missing=()
@@ -35,11 +66,11 @@ install_missing() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  step "Updating the package lists" "${sudo[@]}" apt-get update
+  step "Installing ${missing[*]}" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -47,8 +78,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 build() {  # build DIR [cmake options...]
   local dir="$1"
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  step "Configuring $dir/" cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  step "Building $dir/" cmake --build "$dir" -j "$jobs"
 }
 
 # Lists the C++ files (tracked by git, or all of them outside a clone) whose
@@ -80,7 +111,8 @@ install_missing
 
 case "$mode" in
   run)
-    build build -DTALLIMER_BUILD_TESTS=OFF -DTALLIMER_BUILD_BENCH=OFF -DTALLIMER_WERROR=OFF
+    build build -DTALLIMER_BUILD_TESTS=OFF -DTALLIMER_BUILD_BENCH=OFF -DTALLIMER_WERROR=OFF \
+      -DTALLIMER_HARDENING=OFF
     exec ./build/app/tallimer
     ;;
   test)
@@ -88,8 +120,10 @@ case "$mode" in
     echo "== Formatting =="
     check_format || status=1
     # "run" may have configured build/ without tests: turn them on again.
-    # A warning in either build fails it.
-    build build -DTALLIMER_BUILD_TESTS=ON -DTALLIMER_BUILD_BENCH=ON -DTALLIMER_WERROR=ON
+    # A warning in either build fails it. The package test makes its package
+    # from build/, so it is built with Debian's hardening flags.
+    build build -DTALLIMER_BUILD_TESTS=ON -DTALLIMER_BUILD_BENCH=ON -DTALLIMER_WERROR=ON \
+      -DTALLIMER_HARDENING=ON
     build build-asan -DTALLIMER_SANITIZE=ON -DTALLIMER_BUILD_TESTS=ON -DTALLIMER_BUILD_BENCH=OFF \
       -DTALLIMER_WERROR=ON
     export LC_ALL=C QT_QPA_PLATFORM=offscreen
@@ -101,9 +135,5 @@ case "$mode" in
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" || status=1
     exit "$status"
-    ;;
-  *)
-    echo "usage: $0 run|test" >&2
-    exit 2
     ;;
 esac

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "converter_core.h"
 #include "http_page.h"
@@ -22,26 +24,52 @@ class CConverterStore : public CConverterCore {
   void SaveRates();
   void LoadRates();
   void ApplyRateText(const std::string& text);
-  // The table's rates as SaveRates writes them, dated `date`; WriteFile's result.
-  int WriteRateFile(const std::string& date);
-  // The European Central Bank's daily reference rates (reference_rates.h): each
-  // row without a fixed rate that the document lists takes its rate, the date
-  // shown is the document's, and the local rate file is the table's, dated so.
-  // False, with m_strUpdateFailure set, when the document is unreadable or lists
-  // none of those rows: then nothing changes.
-  bool ApplyReferenceRates(const std::string& text);
+  // The rates of `table` (by default the converter's) as SaveRates writes them,
+  // dated `date`; WriteFile's result.
+  int WriteRateFile(const std::string& date) const;
+  int WriteRateFile(const std::string& date, const CurrencyTable& table) const;
 
   // Fetches the rates from the shared path or over HTTP (button 1122). True when
   // they were applied; false when the update failed, was declined or cancelled,
-  // with m_strUpdateFailure saying why.
+  // with m_strUpdateFailure saying why in a few words and, unless declined or
+  // cancelled, the message box of m_strUpdateMessage shown with the reason.
+  // A fetched text counts only when it brings rates: an ECB document (see
+  // reference_rates.h) or a text of the rate file's keys, dated from the
+  // built-in rates' day to tomorrow, giving a floating row a usable rate. Then
+  // the local rate file is written in SaveRates's form with the text's date,
+  // and only once it is written are the rates applied, so that the next start
+  // reads what the window shows.
   bool UpdateRates();
   std::string m_strUpdateFailure;
+  std::string m_strUpdateMessage;
 
   // Bounds of the download of a rate update.
   HttpLimits m_httpLimits;
   // Tests only: the certificate authorities an https download trusts instead of
   // the system's store (CHttpPage::m_strAuthorityFile).
   std::string m_strHttpAuthorityFile;
+
+ private:
+  // The rates a text gives the rows: table index and rate, NO_RATE where the
+  // value is no usable rate.
+  using RowRates = std::vector<std::pair<int, double>>;
+
+  // ApplyRateText's scanner: the first run of date characters of `text`, and in
+  // `rates` the rate of every row without a fixed rate whose key it finds.
+  std::string ScanRateText(const std::string& text, RowRates& rates) const;
+  // The date as the window shows it: a short date of the shared file with the
+  // file's time below it.
+  std::string ShownRateDate(const std::string& date, const std::string& fileTime) const;
+  // Gives the rows their rates; a row left without one loses its amount too,
+  // which was converted at the rate it no longer has.
+  static void SetRates(CurrencyTable& table, const RowRates& rates);
+  // The rates of a fetched text, stored, then applied (see UpdateRates); false,
+  // with m_strUpdateFailure, and nothing changed when it brings none or the
+  // rate file cannot be written.
+  bool TakeFetchedRates(const std::string& text, const std::string& fileTime);
+  // Shows `message` with the reason below it; false.
+  bool FailUpdate(const std::string& message, unsigned nType,
+                  const std::string& caption = std::string());
 };
 
 }  // namespace tallimer

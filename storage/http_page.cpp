@@ -230,6 +230,16 @@ std::string WithoutCredentials(const std::string& url) {
   return url.substr(0, start) + url.substr(at + 1);
 }
 
+bool NamesDocument(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return false;
+  const std::size_t pathStart = url.find_first_of("/?#", scheme + 3);
+  if (pathStart == std::string::npos || url[pathStart] != '/') return false;
+  const std::size_t pathEnd = std::min(url.find_first_of("?#", pathStart), url.size());
+  const std::size_t segment = url.rfind('/', pathEnd - 1) + 1;
+  return url.find('.', segment) < pathEnd;
+}
+
 std::string DescribePageResult(int nResult) {
   if (nResult == PAGE_NO_TRANSFER_LIBRARY) {
     return "the transfer library " + TheTransferLibrary().File() + " could not be loaded";

@@ -61,4 +61,9 @@ std::string SetTransferLibraryFile(const std::string& file);
 // ("http://user:pw@host/" shows as "http://host/"). GetPage never sends them.
 std::string WithoutCredentials(const std::string& url);
 
+// Whether the last segment of the URL's path names a document (it holds a ".",
+// as in eurofxref-daily.xml or Euro.htm) rather than a folder; the host is no
+// segment.
+bool NamesDocument(const std::string& url);
+
 }  // namespace tallimer

@@ -45,12 +45,12 @@ long DateNumber(const std::string& date) {
   return std::atol((Part(date, 6, 4) + Part(date, 3, 2) + Part(date, 0, 2)).c_str());
 }
 
-// The rate of a value read from a file: the number it starts with. A value that
-// is no finite number above 0 (no number, 0, negative, 1e999, inf, nan) leaves
-// the row's present rate.
-void TakeRate(CurrencyEntry& row, const std::string& value) {
+// The rate a row takes for a value read from a file or a fetched text: the
+// number it starts with when that is a usable rate, else NO_RATE (no number,
+// 0, negative, 1e999, inf, nan, too small for the file's six decimals).
+double RateOfValue(const std::string& value) {
   const double rate = std::atof(value.c_str());
-  if (IsUsableRate(rate)) row.m_dRate = rate;
+  return IsUsableRate(rate) ? rate : NO_RATE;
 }
 
 }  // namespace
@@ -63,12 +63,16 @@ void CConverterStore::SaveRates() {
   WriteRateFile(m_strRateDate);
 }
 
-int CConverterStore::WriteRateFile(const std::string& date) {
+int CConverterStore::WriteRateFile(const std::string& date) const {
+  return WriteRateFile(date, m_currencies);
+}
+
+int CConverterStore::WriteRateFile(const std::string& date, const CurrencyTable& table) const {
   CTextFile file;
   file.SetText("currencyDate='" + date + "';\r\n");
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
     if (i == m_nEuroIndex) continue;
-    const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    const CurrencyEntry& row = table[static_cast<size_t>(i)];
     file.m_strText += Format("currency%s=%.6f;\r\n", row.m_strIso.c_str(), row.m_dRate);
   }
   return file.WriteFile(m_settings.m_strRateFile);
@@ -96,32 +100,51 @@ void CConverterStore::LoadRates() {
   if (DateNumber(m_strRateDate) > DateNumber(date)) return;
   m_strRateDate = date;
 
+  RowRates rates;
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
     if (!takesRate(i)) continue;
-    CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-    const std::string rate = records.FindValue("currency" + row.m_strIso);
-    if (!rate.empty()) TakeRate(row, rate);
+    const std::string rate =
+        records.FindValue("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
+    if (!rate.empty()) rates.emplace_back(i, RateOfValue(rate));
   }
+  SetRates(m_currencies, rates);
 }
 
 void CConverterStore::ApplyRateText(const std::string& text) {
   if (text.empty()) return;
+  RowRates rates;
+  m_strRateDate = ShownRateDate(ScanRateText(text, rates), m_strFileTime);
+  SetRates(m_currencies, rates);
+}
 
+std::string CConverterStore::ScanRateText(const std::string& text, RowRates& rates) const {
   std::string date = ScanRun(text, 0, InDateSet);
-  // A bare date from the shared file is shown with the file's time below it.
-  if (m_settings.m_nFileType == RATE_SHARED_FILE && date.size() < 12) {
-    date += "\r\n" + m_strFileTime;
-  }
-  m_strRateDate = date;
-
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
     if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
     const std::string key = "currency" + row.m_strIso;
     // Only a key from the second character on counts.
     const size_t found = text.find(key);
     if (found == std::string::npos || found == 0) continue;
-    TakeRate(row, ScanRun(text, found + key.size(), InRateRange));
+    rates.emplace_back(i, RateOfValue(ScanRun(text, found + key.size(), InRateRange)));
+  }
+  return date;
+}
+
+std::string CConverterStore::ShownRateDate(const std::string& date,
+                                           const std::string& fileTime) const {
+  // A bare date from the shared file is shown with the file's time below it.
+  if (m_settings.m_nFileType == RATE_SHARED_FILE && date.size() < 12) {
+    return date + "\r\n" + fileTime;
+  }
+  return date;
+}
+
+void CConverterStore::SetRates(CurrencyTable& table, const RowRates& rates) {
+  for (const auto& [i, rate] : rates) {
+    CurrencyEntry& row = table[static_cast<size_t>(i)];
+    row.m_dRate = rate;
+    if (!IsUsableRate(rate)) row.m_dValue = 0.0;
   }
 }
 

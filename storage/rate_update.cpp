@@ -1,15 +1,16 @@
-// The rate update: a fresh copy of the rate file from the shared path or from the
-// intranet or internet server, kept as the local rate file and applied; or the
-// European Central Bank's daily reference rates, applied and kept as a rate file.
+// The rate update: the rates of a rate file, or of the European Central Bank's
+// daily reference rates, from the shared path or from the intranet or internet
+// server, kept as the local rate file in its own form and applied.
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "converter_store.h"
 #include "cstring_util.h"
 #include "http_page.h"
+#include "rate_age.h"
 #include "reference_rates.h"
 #include "resource_ids.h"
 #include "text_file.h"
@@ -30,72 +31,140 @@ bool GetModificationTime(const std::string& path, std::string& time) {
   return true;
 }
 
-// The URL of the rate file under `base`: a base whose last path segment names a
-// document (it holds a "."), such as a published XML file, is that document;
-// any other base is followed by the file's name, without a slash put between.
+// The URL of the rate file under `base`: a base that names a document, such as
+// a published XML file, is that document; any other base is followed by the
+// file's name, without a slash put between.
 std::string RateFileUrl(const std::string& base, const std::string& rateFile) {
-  const std::size_t scheme = base.find("://");
-  if (scheme != std::string::npos) {
-    const std::size_t pathStart = base.find_first_of("/?#", scheme + 3);
-    if (pathStart != std::string::npos && base[pathStart] == '/') {
-      const std::size_t pathEnd = std::min(base.find_first_of("?#", pathStart), base.size());
-      const std::size_t segment = base.rfind('/', pathEnd - 1) + 1;
-      if (base.find('.', segment) < pathEnd) return base;
-    }
-  }
-  return base + rateFile;
+  return NamesDocument(base) ? base : base + rateFile;
 }
+
+// "4 MiB", or the bytes where they are no whole number of MiB.
+std::string SizeText(std::size_t nBytes) {
+  constexpr std::size_t MIB = std::size_t{1} << 20;
+  return nBytes % MIB == 0 ? Format("%zu MiB", nBytes / MIB) : Format("%zu bytes", nBytes);
+}
+
+// A reason as a message box ends with it: a sentence of its own.
+std::string Sentence(std::string reason) {
+  if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] -= 'a' - 'A';
+  if (!reason.empty() && reason.back() != '.') reason += '.';
+  return reason;
+}
+
+// Rates of a day from the built-in rates' (a rate file of an earlier day would
+// not replace them at the next start) to tomorrow (the bank's day may be ahead
+// of a local date west of it): empty when `day` is one, else why not.
+std::string WhyNotCurrent(const CalendarDay& day) {
+  CalendarDay builtIn;
+  ReadRateDate(BUILTIN_RATE_DATE, builtIn);
+  const std::string dated = "the rates are dated " + RateDateText(day);
+  if (DayNumber(day) < DayNumber(builtIn)) {
+    return dated + ", before the built-in ones of " + BUILTIN_RATE_DATE;
+  }
+  if (DayNumber(day) > DayNumber(LocalToday()) + 1) return dated + ", after tomorrow";
+  return std::string();
+}
+
+// A rate as the rate file keeps it, six decimals: applied so, the rate shown is
+// the rate the next start reads.
+double StoredRate(double rate) { return std::atof(Format("%.6f", rate).c_str()); }
+
+const char* const WEB_FAILED = "Web connection to update currencies values failed";
+const char* const WEB_FAILED_CAPTION = "Web Access failed";
 
 }  // namespace
 
-bool CConverterStore::ApplyReferenceRates(const std::string& text) {
-  ReferenceRates document;
-  if (!ReadReferenceRates(text, document, m_strUpdateFailure)) return false;
-  bool bApplied = false;
-  for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-    if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
-    for (const auto& [currency, rate] : document.rates) {
-      if (currency != row.m_strIso) continue;
-      row.m_dRate = rate;
-      bApplied = true;
-      break;
+bool CConverterStore::TakeFetchedRates(const std::string& text, const std::string& fileTime) {
+  RowRates rates;
+  CalendarDay day;
+  std::string shown;  // the date as the window shows it
+  const char* what = "text";
+  if (IsReferenceRateDocument(text)) {
+    what = "document";
+    ReferenceRates document;
+    if (!ReadReferenceRates(text, document, m_strUpdateFailure)) return false;
+    for (int i = 0; i < EURO_CURRENCIES; ++i) {
+      const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+      if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
+      for (const auto& [currency, rate] : document.rates) {
+        if (currency != row.m_strIso) continue;
+        rates.emplace_back(i, rate);
+        break;
+      }
+    }
+    shown = document.strDate;
+    ReadRateDate(shown, day);
+  } else {
+    shown = ScanRateText(text, rates);
+    if (!ReadRateDate(shown, day)) {
+      m_strUpdateFailure = "the text gives no date of its rates (DD/MM/YYYY)";
+      return false;
     }
   }
-  if (!bApplied) {
-    m_strUpdateFailure = "the document lists no rate of the floating currencies";
+  if (const std::string why = WhyNotCurrent(day); !why.empty()) {
+    m_strUpdateFailure = why;
     return false;
   }
-  m_strRateDate = document.strDate;
-  // As every fetched text is kept, though in the form that LoadRates reads back.
-  WriteRateFile(document.strDate);
+  bool bUsable = false;
+  for (auto& [i, rate] : rates) {
+    if (!IsUsableRate(rate)) continue;
+    rate = StoredRate(rate);
+    bUsable = true;
+  }
+  if (!bUsable) {
+    m_strUpdateFailure = Format("the %s gives none of the floating currencies a usable rate", what);
+    return false;
+  }
+
+  // Stored first: rates that the next start would not read are not shown now.
+  CurrencyTable updated = m_currencies;
+  SetRates(updated, rates);
+  if (WriteRateFile(RateDateText(day), updated) < 0) {
+    m_strUpdateFailure = "the rate file " + m_settings.m_strRateFile + " could not be written";
+    return false;
+  }
+  SetRates(m_currencies, rates);
+  m_strFileTime = fileTime;
+  m_strRateDate = ShownRateDate(shown, fileTime);
   return true;
 }
 
+bool CConverterStore::FailUpdate(const std::string& message, unsigned nType,
+                                 const std::string& caption) {
+  m_strUpdateMessage = message;
+  Window().MessageBox(message + "\r\n\r\n" + Sentence(m_strUpdateFailure), nType, caption);
+  return false;
+}
+
 bool CConverterStore::UpdateRates() {
-  CTextFile file;
   const SourceSettings& settings = m_settings;
   m_strUpdateFailure.clear();
+  m_strUpdateMessage.clear();
 
   if (settings.m_nFileType == RATE_SHARED_FILE) {
     // Without a path there is nothing to read: the update ends as a success that
     // changes nothing.
     if (!settings.m_strSharedFile.empty()) {
+      const std::string unreachable =
+          Format("The file '%s' is unreachable !\r\nContact your system administrator",
+                 settings.m_strSharedFile.c_str());
+      CTextFile file;
       Window().BeginWaitCursor();
-      file.ReadFile(settings.m_strSharedFile);
+      // As much as a download may bring.
+      const bool bRead = file.ReadFile(settings.m_strSharedFile, m_httpLimits.nMaxBodyBytes);
       Window().EndWaitCursor();
-      if (file.m_strText.empty()) {
-        m_strUpdateFailure = "nothing could be read";
-        Window().MessageBox(Format("The file '%s' is unreachable !\r\nContact your system "
-                                   "administrator",
-                                   settings.m_strSharedFile.c_str()),
-                            MB_OK | MB_ICONINFORMATION);
-        return false;
+      if (!bRead || file.m_strText.empty()) {
+        m_strUpdateFailure =
+            bRead ? std::string("nothing could be read")
+                  : "the file is larger than " + SizeText(m_httpLimits.nMaxBodyBytes);
+        return FailUpdate(unreachable, MB_OK | MB_ICONINFORMATION);
       }
-      file.WriteFile(settings.m_strRateFile);
-      GetModificationTime(settings.m_strSharedFile, m_strFileTime);
+      std::string fileTime = m_strFileTime;
+      GetModificationTime(settings.m_strSharedFile, fileTime);
+      if (!TakeFetchedRates(file.m_strText, fileTime)) {
+        return FailUpdate(unreachable, MB_OK | MB_ICONINFORMATION);
+      }
     }
-    ApplyRateText(file.m_strText);
   } else {
     m_strUrl = RateFileUrl(settings.m_nFileType == RATE_INTERNET_URL ? settings.m_strInternetUrl
                                                                      : settings.m_strIntranetUrl,
@@ -113,31 +182,22 @@ bool CConverterStore::UpdateRates() {
     CTransfer transfer;
     page.m_pTransfer = &transfer;
     const std::string url = m_strUrl;
+    std::string text;
     int nResult = 0;
     // Only the text counts: whatever went wrong, a failure delivers none.
-    Window().RunTransfer(url, transfer, [&page, &url, &file, &nResult] {
-      nResult = page.GetPage(url, file.m_strText);
-    });
+    Window().RunTransfer(url, transfer,
+                         [&page, &url, &text, &nResult] { nResult = page.GetPage(url, text); });
     Window().EndWaitCursor();
     // The user's own Cancel needs no message: it fails the update, silently.
     if (transfer.IsCancelled()) {
       m_strUpdateFailure = "cancelled";
       return false;
     }
-    bool bFetched = !file.m_strText.empty();
-    if (!bFetched) {
+    if (text.empty()) {
       m_strUpdateFailure = nResult != 0 ? DescribePageResult(nResult) : "the answer was empty";
-    } else if (IsReferenceRateDocument(file.m_strText)) {
-      // A document that cannot be read, or is of no use, is no download of rates.
-      bFetched = ApplyReferenceRates(file.m_strText);
-    } else {
-      file.WriteFile(settings.m_strRateFile);
-      ApplyRateText(file.m_strText);
     }
-    if (!bFetched) {
-      Window().MessageBox("Web connection to update currencies values failed", MB_OK | MB_ICONSTOP,
-                          "Web Access failed");
-      return false;
+    if (text.empty() || !TakeFetchedRates(text, m_strFileTime)) {
+      return FailUpdate(WEB_FAILED, MB_OK | MB_ICONSTOP, WEB_FAILED_CAPTION);
     }
   }
 

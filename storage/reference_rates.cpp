@@ -5,13 +5,14 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <utility>
 
 #include "cstring_util.h"
 #include "currency_entry.h"
+#include "rate_age.h"
 
 namespace tallimer {
 namespace {
@@ -36,6 +37,14 @@ bool HoldsOwnKey(const std::string& text) {
     if (next < text.size() && text[next] >= 'A' && text[next] <= 'Z') return true;
   }
   return false;
+}
+
+// UTF-16, which expat decodes: a byte-order mark, or "<" as the first
+// character in either byte order.
+bool BeginsAsUtf16(const std::string& text) {
+  return text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 ||
+         text.compare(0, 2, std::string("<\0", 2)) == 0 ||
+         text.compare(0, 2, std::string("\0<", 2)) == 0;
 }
 
 bool BeginsWithXmlDeclaration(const std::string& text) {
@@ -72,17 +81,14 @@ std::string DisplayDate(const std::string& time) {
     }
     std::from_chars(first, last, parts[i]);
   }
-  const int year = parts[0], month = parts[1], day = parts[2];
-  static const int DAYS[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (month < 1 || month > 12 || day < 1 || day > DAYS[month - 1]) return std::string();
-  if (month == 2 && day == 29 && !leap) return std::string();
-  return Format("%02d/%02d/%04d", day, month, year);
+  const CalendarDay day{parts[0], parts[1], parts[2]};
+  if (!IsRealDay(day.nYear, day.nMonth, day.nDay)) return std::string();
+  return RateDateText(day);
 }
 
 // The rate an attribute states: the whole value a decimal number (a sign and an
-// exponent allowed, blanks around it too), finite and above 0; false for anything
-// else ("abc", "1.2x", "1,2", "0", "-1", "inf").
+// exponent allowed, blanks around it too) that is a usable rate; false for
+// anything else ("abc", "1.2x", "1,2", "0", "-1", "inf", "1e308", "1e-7").
 bool ParseRate(const std::string& value, double& rate) {
   std::size_t first = 0, last = value.size();
   while (first < last && IsXmlSpace(value[first])) ++first;
@@ -154,7 +160,8 @@ struct ParserDeleter {
 }  // namespace
 
 bool IsReferenceRateDocument(const std::string& text) {
-  return !HoldsOwnKey(text) && (BeginsWithXmlDeclaration(text) || HoldsCubeTag(text));
+  return BeginsAsUtf16(text) ||
+         (!HoldsOwnKey(text) && (BeginsWithXmlDeclaration(text) || HoldsCubeTag(text)));
 }
 
 bool ReadReferenceRates(const std::string& text, ReferenceRates& rates, std::string& why) {
@@ -199,11 +206,17 @@ bool ReadReferenceRates(const std::string& text, ReferenceRates& rates, std::str
 
   ReferenceRates read;
   read.strDate = latestDate;
-  std::set<std::string> taken;  // a long list must not take quadratic time
+  // Where each currency stands in the list: a long list must not take
+  // quadratic time.
+  std::map<std::string, std::size_t> listed;
   for (const auto& [currency, rateText] : latest->rates) {
     double rate = 0.0;
-    if (ParseRate(rateText, rate) && taken.insert(currency).second) {
-      read.rates.emplace_back(currency, rate);
+    const bool bUsable = ParseRate(rateText, rate);
+    const auto [at, bFirst] = listed.emplace(currency, read.rates.size());
+    if (bFirst) {
+      read.rates.emplace_back(currency, bUsable ? rate : NO_RATE);
+    } else if (bUsable && read.rates[at->second].second == NO_RATE) {
+      read.rates[at->second].second = rate;
     }
   }
   rates = std::move(read);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -102,6 +103,8 @@ class TextReader {
 
   // The file's size on disk: room for its text.
   size_t SizeOnDisk() const { return m_nSize; }
+  // The bytes read from the file so far.
+  size_t BytesRead() const { return m_nRead; }
 
   // The next piece of the text, empty at its end (or for a file not opened).
   std::string_view Next() {
@@ -116,6 +119,7 @@ class TextReader {
         m_bEnd = true;
         return std::string_view(m_block, held);
       }
+      m_nRead += static_cast<size_t>(got);
       size_t size = held + static_cast<size_t>(got);
       if (const void* eot = std::memchr(m_block + held, END_OF_TEXT, size - held)) {
         size = static_cast<size_t>(static_cast<const char*>(eot) - m_block);
@@ -130,6 +134,7 @@ class TextReader {
  private:
   int m_fd = -1;
   size_t m_nSize = 0;
+  size_t m_nRead = 0;
   bool m_bPendingCr = false;
   bool m_bEnd = false;
   char m_block[BLOCK_SIZE + 1];
@@ -147,17 +152,27 @@ std::string WithCrLf(const std::string& text) {
 
 }  // namespace
 
-void CTextFile::ReadFile(const std::string& path) {
+void CTextFile::ReadFile(const std::string& path) { ReadFile(path, SIZE_MAX); }
+
+bool CTextFile::ReadFile(const std::string& path, size_t nMaxBytes) {
   TextReader reader(path);
+  // A file that grows while it is read is caught by the count of bytes read.
+  if (reader.SizeOnDisk() > nMaxBytes) return false;
+  const size_t before = m_strText.size();
   // The file's size gives the text its room at once: a big file is not copied
   // again and again as the text grows.
-  m_strText.reserve(m_strText.size() + std::min(reader.SizeOnDisk(), MAX_TEXT) + 1);
+  m_strText.reserve(before + std::min(reader.SizeOnDisk(), MAX_TEXT) + 1);
   while (m_strText.size() < MAX_TEXT) {
     const std::string_view piece = reader.Next();
     if (piece.empty()) break;
+    if (reader.BytesRead() > nMaxBytes) {
+      m_strText.resize(before);
+      return false;
+    }
     m_strText.append(piece);
   }
   if (m_strText.size() > MAX_TEXT) m_strText.resize(MAX_TEXT);
+  return true;
 }
 
 int CTextFile::WriteFile(const std::string& path) {

@@ -22,6 +22,10 @@ class CTextFile {
   // Appends the text of the file to m_strText. A file that cannot be opened, or
   // that is not a regular file (a directory, a device, a pipe), adds nothing.
   void ReadFile(const std::string& path);
+  // ReadFile of a file of at most `nMaxBytes` bytes on disk: false, with
+  // m_strText as it was, for a larger one, of which no more than a block beyond
+  // the limit is read.
+  bool ReadFile(const std::string& path, size_t nMaxBytes);
 
   // Replaces the file with m_strText. Returns -2 for an empty text (the file is
   // not touched), -1 when the file cannot be written (whatever is at the path

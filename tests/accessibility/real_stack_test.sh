@@ -80,7 +80,10 @@ fi
 asan_options="${ASAN_OPTIONS:-}"
 asan_options="${asan_options//strict_string_checks=1/strict_string_checks=0}"
 
+# The internet source, whatever this machine's site: no rate update and no
+# message box at the start, the built-in rates.
 mkdir "$work/data"
+printf '//Configuration file of the Tallimer v3.0\r\r\nFileType=3\r\r\n' >"$work/data/Euro.cfg"
 ASAN_OPTIONS="$asan_options" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program" --directory "$work/data" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -125,7 +125,9 @@ def main():
                              (date, "rates' date status"), (rounded, "Rounded off box")):
         if accessible is None:
             fail("no %s" % what)
-    expect_text(date, "04/01/2001", "the rates' date")
+    # The built-in rates' date, and their age below it.
+    wait_for("the rates' date to read 04/01/2001 (it reads %r)" % text_of(date),
+             lambda: text_of(date).startswith("04/01/2001\n"))
 
     pyatspi.Registry.registerEventListener(
         listen, "object:text-changed:insert", "object:property-change:accessible-description")

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
+#include <QTextEdit>
 
 #include "accessible_checks.h"
 #include "qstring_print.h"
@@ -93,12 +94,16 @@ TEST_F(AccessibilityTest, SummaryAndDateAreTheStatusOfTheMainWindow) {
   CConverterDlg& dlg = Open();
   EXPECT_EQ(AccessibleRole(&dlg), QAccessible::Window);
   QTest::keyClicks(Field(DEM), "100");
+  // The date of the built-in rates is followed by their age on a line of its own.
+  const QString age = static_cast<QTextEdit*>(Control(IDC_RATEDATE))->toPlainText().mid(10);
+  ASSERT_TRUE(age.startsWith(QLatin1Char('\n'))) << age.toStdString();
   const struct {
     int nId;
     const char* name;
-    const char* text;
-  } statuses[] = {{IDC_SUMMARY, "Summary", "100 DEM = 51.13 EUR"},
-                  {IDC_RATEDATE, "Date of the exchange values", "04/01/2001"}};
+    QString text;
+  } statuses[] = {
+      {IDC_SUMMARY, "Summary", QStringLiteral("100 DEM = 51.13 EUR")},
+      {IDC_RATEDATE, "Date of the exchange values", QStringLiteral("04/01/2001") + age}};
   for (const auto& status : statuses) {
     SCOPED_TRACE(status.name);
     QWidget* control = Control(status.nId);
@@ -106,12 +111,12 @@ TEST_F(AccessibilityTest, SummaryAndDateAreTheStatusOfTheMainWindow) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::StatusBar);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(status.name));
-    EXPECT_EQ(accessible->text(QAccessible::Value), QString::fromLatin1(status.text));
+    EXPECT_EQ(accessible->text(QAccessible::Value), status.text);
     EXPECT_TRUE(accessible->state().readOnly);
     EXPECT_EQ(accessible->editableTextInterface(), nullptr);
     QAccessibleTextInterface* text = accessible->textInterface();
     ASSERT_NE(text, nullptr);
-    const QString expected = QString::fromLatin1(status.text);
+    const QString& expected = status.text;
     ASSERT_EQ(text->characterCount(), expected.size());
     EXPECT_EQ(text->text(0, text->characterCount()), expected);
     EXPECT_EQ(text->text(4, 7), expected.mid(4, 3));

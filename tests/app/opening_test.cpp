@@ -1,17 +1,24 @@
 // Opening the window: what Euro.cfg and Euro.htm in the current directory
 // change, where the rates come from, the tooltips, and files that are missing
 // or corrupt.
+#include <QAccessible>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdio>
 #include <random>
 
 #include "child_process.h"
+#include "scoped_today.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
 namespace {
 
-using OpeningTest = WindowTest;
+// On a day close to the built-in rates' date: no line tells their age.
+class OpeningTest : public WindowTest {
+ protected:
+  ScopedToday m_today{{2001, 1, 6}};
+};
 
 std::string RateDateShown(CConverterDlg& dlg) {
   return platform::ToAnsi(static_cast<QTextEdit*>(dlg.GetDlgItem(IDC_RATEDATE))->toPlainText());
@@ -94,6 +101,7 @@ TEST_F(OpeningTest, EuroCfgSetsSchemeRingAndHiddenRows) {
 
 // FileType 1: the rates come from the shared file while the window opens.
 TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
+  m_today.Set({2001, 2, 6});  // the shared file is of yesterday
   const std::string shared = m_dir.Path() + "/shared.htm";
   WriteBytes(shared, "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n");
   WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=1\r\nIntranetURL=" + shared + "\r\n");
@@ -115,13 +123,59 @@ TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
   EXPECT_EQ(FieldText(EUR), "0.81");
 }
 
+// Rates more than a week older than today's local date show how old they are
+// below their date, where the eye and a screen reader find the date; the date
+// itself and Euro.htm stay as they were.
+TEST_F(OpeningTest, RatesMoreThanAWeekOldShowTheirAgeBelowTheDate) {
+  m_today.Set({2026, 12, 25});
+  struct Case {
+    const char* fileDate;  // nullptr: no Euro.htm, the built-in rates
+    std::string shown;
+  } cases[] = {
+      {nullptr, "04/01/2001\n9486 days old"},
+      {"17/12/2026", "17/12/2026\n8 days old"},
+      {"18/12/2026", "18/12/2026"},
+      {"26/12/2026", "26/12/2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string date = c.fileDate != nullptr ? c.fileDate : BUILTIN_RATE_DATE;
+    const std::string file = "currencyDate='" + date + "';\r\r\ncurrencyUSD=1.500000;\r\r\n";
+    std::remove("Euro.htm");
+    if (c.fileDate != nullptr) WriteBytes("Euro.htm", file);
+    CConverterDlg& dlg = Open();
+    auto* edit = static_cast<QTextEdit*>(Control(IDC_RATEDATE));
+    EXPECT_EQ(RateDateShown(dlg), c.shown);
+    // Whole in the field, without scrolling it.
+    EXPECT_LE(edit->document()->size().height(), edit->viewport()->height());
+    EXPECT_LE(edit->document()->idealWidth(), edit->viewport()->width());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(platform::ToAnsi(accessible->text(QAccessible::Value)), c.shown);
+    // Display only: a computation pulls the date back as it was.
+    QTest::keyClicks(Field(DEM), "1");
+    EXPECT_EQ(dlg.m_strRateDate, date);
+    EXPECT_EQ(RateDateShown(dlg), c.shown);
+    EXPECT_EQ(ReadBytes("Euro.htm"), c.fileDate != nullptr ? file : "");
+    m_dlg.reset();
+  }
+
+  // The age follows the day: shown at the first computation after a week.
+  WriteBytes("Euro.htm", "currencyDate='18/12/2026';\r\r\n");
+  CConverterDlg& dlg = Open();
+  EXPECT_EQ(RateDateShown(dlg), "18/12/2026");
+  m_today.Set({2026, 12, 26});
+  QTest::keyClicks(Field(DEM), "1");
+  EXPECT_EQ(RateDateShown(dlg), "18/12/2026\n8 days old");
+}
+
 TEST_F(OpeningTest, UnreachableSharedFileIsReportedAndTheWindowOpens) {
   WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=1\r\nIntranetURL=/nonexistent/euro.htm\r\n");
   CConverterDlg& dlg = Open();
   ASSERT_EQ(m_boxes.boxes.size(), 1u);
   EXPECT_EQ(m_boxes.boxes[0].text,
             "The file '/nonexistent/euro.htm' is unreachable !\r\nContact your system "
-            "administrator");
+            "administrator\r\n\r\nNothing could be read.");
   EXPECT_EQ(m_boxes.boxes[0].caption, platform::ApplicationCaption());
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
@@ -151,14 +205,17 @@ TEST_F(OpeningTest, WebSourcesReadTheLocalFile) {
   }
 }
 
+// Out of the box the internet source names a document: the question shows it
+// as it is fetched, without the rate file's name after it.
 TEST_F(OpeningTest, UpdateButtonAsksBeforeFetchingFromTheWeb) {
   CConverterDlg& dlg = Open();
   m_boxes.answers = {IDNO};
   QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
   ASSERT_EQ(m_boxes.boxes.size(), 1u);
+  EXPECT_EQ(dlg.m_settings.m_strInternetUrl, DEFAULT_INTERNET_URL);
   EXPECT_EQ(m_boxes.boxes[0].text,
             "Do you want to refresh your exchange values from this Web site\r\n" +
-                dlg.m_settings.m_strInternetUrl + "Euro.htm");
+                dlg.m_settings.m_strInternetUrl);
   EXPECT_TRUE(m_dir.Names().empty());
 }
 

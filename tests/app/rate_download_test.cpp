@@ -150,7 +150,9 @@ TEST_F(RateDownloadTest, AQuickDownloadShowsNoDialog) {
 
   EXPECT_EQ(watch.shown, 0);
   EXPECT_EQ(BoxTexts().size(), 1u);
-  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\r\ncurrencyUSD=1.050000;\r\r\n");
+  const std::string stored = ReadBytes("Euro.htm");
+  EXPECT_EQ(stored.rfind("currencyDate='05/02/2001';\r\r\n", 0), 0u) << stored;
+  EXPECT_NE(stored.find("\r\r\ncurrencyUSD=1.050000;\r\r\n"), std::string::npos) << stored;
   EXPECT_EQ(dlg.m_strRateDate, "05/02/2001");
   EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 1.05);
   EXPECT_EQ(m_sounds.sounds, std::vector<int>{IDR_WAVE_DONE});

@@ -209,9 +209,24 @@ TEST_F(CountryValuesDlgTest, RateInputOfANonEuroRow) {
     double stored;
   };
   const Case cases[] = {
-      {"1.05", true, 1.05}, {"1.2x", true, 1.2}, {"  7.5", true, 7.5}, {"0", false, 0},
-      {"-2", false, 0},     {"", false, 0},      {"abc", false, 0},    {"0.0000", false, 0},
-      {"inf", false, 0},    {"1e999", false, 0}, {"nan", false, 0},
+      {"1.05", true, 1.05},
+      {"1.2x", true, 1.2},
+      {"  7.5", true, 7.5},
+      {"0", false, 0},
+      {"-2", false, 0},
+      {"", false, 0},
+      {"abc", false, 0},
+      {"0.0000", false, 0},
+      {"inf", false, 0},
+      {"1e999", false, 0},
+      {"nan", false, 0},
+      // The one rule for a usable rate: from 0.000001, which the rate file keeps,
+      // to 1,000,000,000, with which no amount becomes "inf".
+      {"0.000001", true, 0.000001},
+      {"1000000000", true, 1e9},
+      {"0.0000004", false, 0},
+      {"1e308", false, 0},
+      {"1000000001", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

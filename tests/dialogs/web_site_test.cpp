@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "about_box.h"
 #include "converter_store.h"
 #include "modal_script.h"
 #include "recording_window.h"
@@ -59,6 +60,32 @@ TEST_F(WebSiteTest, YesOpensTheInternetServerAndNoTheIntranetServer) {
     EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
     EXPECT_EQ(launches.calls[0].arguments, QStringList{QString::fromStdString(c.url)});
   }
+}
+
+// The web button leads to a web page: an internet address that names a
+// document of rates (the default, the bank's XML) opens the product's page
+// instead, while the question shows the address as stored. No opens the
+// intranet address as it is.
+TEST_F(WebSiteTest, AnInternetAddressOfADocumentOpensTheProductsPage) {
+  const std::string documents[] = {DEFAULT_INTERNET_URL,
+                                   "https://rates.example/stats/eurofxref-daily.xml",
+                                   "http://www.vantorq.example/tools/Tallimer/Euro.htm"};
+  for (const std::string& document : documents) {
+    SCOPED_TRACE(document);
+    conv.m_settings.m_strInternetUrl = document;
+    boxes.boxes.clear();
+    launches.calls.clear();
+    Answer(IDYES);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, Question());
+    EXPECT_EQ(conv.m_strUrl, ABOUT_PAGE_TARGET);
+    ASSERT_EQ(launches.calls.size(), 1u);
+    EXPECT_EQ(launches.calls[0].arguments, QStringList{QString::fromLatin1(ABOUT_PAGE_TARGET)});
+  }
+  conv.m_settings.m_strIntranetUrl = "http://euro.intranet.example/euro/rates.xml";
+  launches.calls.clear();
+  Answer(IDNO);
+  EXPECT_EQ(conv.m_strUrl, conv.m_settings.m_strIntranetUrl);
 }
 
 TEST_F(WebSiteTest, CancelDoesNothing) {

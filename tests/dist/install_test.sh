@@ -60,7 +60,7 @@ for prefix in /usr /opt/tallimer; do
   grep -q "<svg" "$icons/scalable/apps/$app_id.svg" || fail "no scalable icon"
 
   # The manual renders without a warning.
-  manual="$usr/share/man/man1/tallimer.1"
+  manual="$usr/share/man/man1/tallimer.1.gz"
   expect_file "$manual"
   if ! MANWIDTH=80 man --warnings -l "$manual" >"$work/man.txt" 2>"$work/man.log" ||
      [ -s "$work/man.log" ]; then
@@ -71,8 +71,11 @@ for prefix in /usr /opt/tallimer; do
     grep -qx "$heading" "$work/man.txt" || fail "the manual has no $heading"
   done
 
-  # The licence.
+  # The licence; what only the Debian package has is left out.
   grep -q "GNU GENERAL PUBLIC LICENSE" "$usr/share/doc/tallimer/LICENSE" || fail "no licence"
   expect_file "$usr/share/doc/tallimer/copyright"
+  for file in share/doc/tallimer/changelog.Debian.gz share/lintian/overrides/tallimer; do
+    [ ! -e "$usr/$file" ] || fail "an install from the source has $file"
+  done
 done
 finish

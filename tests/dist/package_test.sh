@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package with CPack into a temporary folder and reads its
-# control data and its files with dpkg-deb.
+# Builds the Debian package with CPack into a temporary folder, reads its
+# control data and its files with dpkg-deb, and has Debian's own checkers judge
+# it: lintian (no error, no warning, and each info tag named in the README) and
+# hardening-check on the program.
 #
 #   package_test.sh BUILD_DIR VERSION APP_ID ICON_SIDE...
 build="$1" version="$2" app_id="$3"
 shift 3
 sizes=("$@")
-source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/checks.sh"
 
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
@@ -34,6 +37,9 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcurl4 libasou
   fonts-liberation xdg-utils ca-certificates; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package: $depends"
 done
+twice="$(sed 's/, /\n/g' <<<"$depends" | sed 's/ .*//' | sort | uniq -d)"
+[ -z "$twice" ] || fail "Depends names $twice more than once: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: '$(field Recommends)', not qt6-wayland"
 
 # The files.
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files.txt"
@@ -43,9 +49,9 @@ expected=(
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-  ./usr/share/man/man1/tallimer.1
+  ./usr/share/man/man1/tallimer.1.gz
   ./usr/share/doc/tallimer/copyright
-  ./usr/share/doc/tallimer/LICENSE
+  ./usr/share/doc/tallimer/changelog.Debian.gz
 )
 for side in "${sizes[@]}"; do
   expected+=("./usr/share/icons/hicolor/${side}x${side}/apps/$app_id.png")
@@ -53,9 +59,34 @@ done
 for file in "${expected[@]}"; do
   grep -qxF "$file" "$work/files.txt" || fail "the package lacks $file"
 done
+# The licence's text is Debian's own copy, which copyright names.
+! grep -qxF ./usr/share/doc/tallimer/LICENSE "$work/files.txt" || fail "the package has a copy of the GPL"
 
 # The packaged program runs.
 dpkg-deb -x "$deb" "$work/unpacked"
-version_line="$(run_without_display "$work/unpacked/usr/bin/tallimer" --version)"
+program="$work/unpacked/usr/bin/tallimer"
+version_line="$(run_without_display "$program" --version)"
 [ "$version_line" = "tallimer $version" ] || fail "the packaged program says '$version_line'"
+changelog_line="$(gzip -dc "$work/unpacked/usr/share/doc/tallimer/changelog.Debian.gz" | head -n 1)"
+[[ "$changelog_line" == "tallimer ($version-1) "* ]] || fail "the changelog begins with '$changelog_line'"
+
+# lintian: no error and no warning; the info tags that remain are each named in
+# the README with why they stay.
+echo "== lintian"
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.txt" 2>"$work/lintian.log"
+status=$?
+cat "$work/lintian.txt"
+if [ "$status" -ne 0 ] || grep -qE '^[EW]: ' "$work/lintian.txt"; then
+  cat "$work/lintian.log" >&2
+  fail "lintian found errors or warnings (exit status $status)"
+fi
+for tag in $(sed -n 's/^I: [^ ]*: \([^ ]*\).*/\1/p' "$work/lintian.txt" | sort -u); do
+  grep -qF "\`$tag\`" "$here/../../README.md" || fail "lintian's info tag $tag is not named in the README"
+done
+
+# hardening-check: each feature Debian builds with is there. Control-flow
+# protection is not asked for: Debian 12's C library start files carry no mark
+# of it, so no program linked with them has one.
+echo "== hardening-check"
+hardening-check --nocfprotection "$program" || fail "hardening-check finds a feature missing"
 finish

@@ -47,10 +47,11 @@ TEST_F(SiteRuleTest, AddressChoosesTheRateSource) {
   }
 }
 
+// The internet source is one that exists: the European Central Bank's daily
+// reference rates, as this project builds the converter.
 TEST_F(SiteRuleTest, DefaultUrlsKeepTheirSchemesAndPaths) {
   const SourceSettings s;
-  EXPECT_EQ(s.m_strInternetUrl.rfind("http://", 0), 0u);
-  EXPECT_TRUE(test::EndsWith(s.m_strInternetUrl, "/tools/Tallimer/")) << s.m_strInternetUrl;
+  EXPECT_EQ(s.m_strInternetUrl, "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
   EXPECT_EQ(s.m_strIntranetUrl.rfind("http://", 0), 0u);
   EXPECT_TRUE(test::EndsWith(s.m_strIntranetUrl, "/euro/")) << s.m_strIntranetUrl;
 }

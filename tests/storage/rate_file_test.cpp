@@ -106,6 +106,24 @@ TEST_F(RateFileTest, SaveThenLoadRestoresEveryRateToSixDecimals) {
   }
 }
 
+// A file of SaveRates reads back and is written again byte for byte, a row it
+// stores without a rate (0.000000) included.
+TEST_F(RateFileTest, AFileOfSaveRatesReadsAndWritesBackByteForByte) {
+  RateOf(USD) = 0.0;
+  RateOf(JPY) = 161.69;
+  RateOf(SEK) = 0.000001;
+  ASSERT_GE(store.WriteRateFile("05/02/2001"), 0);
+  const std::string written = ReadBytes("Euro.htm");
+
+  Store loaded;
+  loaded.BuildCurrencyTable();
+  loaded.LoadRates();
+  EXPECT_EQ(loaded.m_strRateDate, "05/02/2001");
+  EXPECT_EQ(loaded.m_currencies[USD].m_dRate, 0.0);
+  ASSERT_GE(loaded.WriteRateFile(loaded.m_strRateDate), 0);
+  EXPECT_EQ(ReadBytes("Euro.htm"), written);
+}
+
 TEST_F(RateFileTest, LoadComparesYearThenMonthThenDay) {
   struct Case {
     std::string shown;
@@ -147,7 +165,7 @@ TEST_F(RateFileTest, LoadNeedsEachKeyAtTheStartOfItsLine) {
       {"after other text", "<p>currencyUSD=1.5;</p>", 0.94505, 1.0},
       {"a blank before the \"=\"", "currencyUSD =1.5;", 0.94505, 1.0},
       {"an empty value", "currencyUSD=", 0.94505, 1.0},
-      {"a value that is no number", "currencyUSD=n/a;", 0.94505, 1.0},
+      {"a value that is no number: no rate", "currencyUSD=n/a;", 0.0, 1.0},
       {"the euro", "currencyEUR=2;", 0.94505, 1.0},
       {"below a blank line", "\r\ncurrencyUSD=1.5;", 0.94505, 1.0},
   };
@@ -237,19 +255,20 @@ TEST_F(RateFileTest, ApplyFindsAKeyAnywhereButAtTheVeryStart) {
     double usd;
   };
   const double old = 0.94505;
+  const double none = 0.0;  // a run that is no usable rate: no rate
   const Case cases[] = {
       {"xcurrencyUSD=1.05;", 1.05},
       {"<td>currencyUSD=1.05;</td>", 1.05},
       {"currencyUSD=1.05;", old},                 // a key at position 0 is ignored ...
       {"currencyUSD=1.05; currencyUSD=2;", old},  // ... and so are its repetitions
-      {"x currencyUSD = 1.05;", old},             // the blank starts a run that "=" ends
-      {"xcurrencyUSD=-1.05;", old},
-      {"xcurrencyUSD='1.05'", old},  // the quote starts the run
+      {"x currencyUSD = 1.05;", none},            // the blank starts a run that "=" ends
+      {"xcurrencyUSD=-1.05;", none},
+      {"xcurrencyUSD='1.05'", none},  // the quote starts the run
       {"xcurrencyUSD=1,05;", 1.0},
       {"xcurrencyUSD=\r\n1.05;", 1.05},  // CR LF lies outside the range and is skipped
       {"xcurrencyUSD=abc7.5x", 7.5},     // so are letters before the number
       {"xcurrencyUSD=1.05e3;", 1.05},    // a letter ends the run
-      {"xcurrencyUSD", old},             // no run at all
+      {"xcurrencyUSD", none},            // no run at all
       {"xcurrencyusd=1.05;", old},       // keys are case-sensitive
       {"xcurrencyUS=1.05;", old},
   };
@@ -297,28 +316,43 @@ TEST_F(RateFileTest, AnEmptyTextChangesNothing) {
 TEST_F(RateFileTest, RunsAreCutAtFortyNineCharacters) {
   const std::string dateRun(10000, '1');
   store.m_settings.m_nFileType = RATE_SHARED_FILE;
-  store.ApplyRateText("currencyDate='" + dateRun + "';\r\ncurrencyUSD=" + std::string(10000, '9') +
-                      ";\r\ncurrencyGBP=0." + std::string(60, '0') + "1;");
+  store.ApplyRateText("currencyDate='" + dateRun + "';\r\ncurrencyUSD=" + std::string(48, '0') +
+                      "1.5;\r\ncurrencyGBP=0." + std::string(60, '0') + "1;");
   EXPECT_EQ(store.m_strRateDate, std::string(49, '1'));
-  EXPECT_EQ(Rate(USD), 1e49);     // 49 nines
-  EXPECT_EQ(Rate(GBP), 0.62975);  // the 1 lies beyond the 49th character: 0, refused
+  EXPECT_EQ(Rate(USD), 1.0);  // 48 zeros and the 1: the ".5" lies beyond
+  EXPECT_EQ(Rate(GBP), 0.0);  // the 1 lies beyond the 49th character: 0, no rate
 }
 
-// A rate must be a finite number above 0, or every field would show "inf" or 0:
-// both readers keep the row's rate for anything else.
-TEST_F(RateFileTest, BothReadersKeepTheRateForAValueThatIsNoFiniteNumberAboveZero) {
-  const double old = 0.94505;
+// One rule for both readers: a value that is no usable rate (no finite number
+// from 0.000001 to 1,000,000,000) leaves the row with no rate, whose amount
+// stays empty: never "inf", never the built-in rate under the file's date.
+TEST_F(RateFileTest, BothReadersTakeAValueThatIsNoUsableRateAsNoRate) {
+  const double none = 0.0;
   struct Case {
     const char* value;  // after "currencyUSD="
     double loaded;      // by LoadRates, from its own line
     double applied;     // by ApplyRateText, which takes blanks, signs and digits only
   };
   const Case cases[] = {
-      {"1.05;", 1.05, 1.05},   {"0.002;", 0.002, 0.002}, {"0;", old, old},
-      {"0.000000;", old, old}, {"-0;", old, old},        {"-2;", old, old},
-      {"abc;", old, old},      {"1e999;", old, 1.0},  // the scanner stops at the letter
-      {"inf;", old, old},      {"-inf;", old, old},      {"nan;", old, old},
-      {";", old, old},
+      {"1.05;", 1.05, 1.05},
+      {"0.002;", 0.002, 0.002},
+      {"0.000001;", 0.000001, 0.000001},  // the smallest the file's six decimals keep
+      {"1000000000;", 1e9, 1e9},
+      {"0.0000009;", none, none},
+      {"0.0000004;", none, none},  // SaveRates would store it as 0.000000
+      {"1000000001;", none, none},
+      {"1e308;", none, 1.0},  // the scanner stops at the letter
+      {"0;", none, none},
+      {"0.000000;", none, none},
+      {"-0;", none, none},
+      {"-2;", none, none},
+      {"abc;", none, none},
+      {"N/A;", none, none},
+      {"1e999;", none, 1.0},
+      {"inf;", none, none},
+      {"-inf;", none, none},
+      {"nan;", none, none},
+      {";", none, none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -328,12 +362,26 @@ TEST_F(RateFileTest, BothReadersKeepTheRateForAValueThatIsNoFiniteNumberAboveZer
     loaded.LoadRates();
     EXPECT_EQ(loaded.m_strRateDate, "05/02/2001");
     EXPECT_EQ(loaded.m_currencies[USD].m_dRate, c.loaded);
+    loaded.Type(DEM, "100");
+    EXPECT_EQ(loaded.fields[USD].empty(), c.loaded == none) << loaded.fields[USD];
+    EXPECT_EQ(loaded.fields[USD].find("inf"), std::string::npos) << loaded.fields[USD];
 
     Store applied;
     applied.BuildCurrencyTable();
     applied.ApplyRateText("xcurrencyUSD="s + c.value);
     EXPECT_EQ(applied.m_currencies[USD].m_dRate, c.applied);
   }
+}
+
+// A row left without a rate in a running window loses the amount it had too:
+// the next conversion shows it empty, not converted at the rate it lost.
+TEST_F(RateFileTest, ARowThatLosesItsRateShowsNoAmount) {
+  store.Type(DEM, "100");
+  ASSERT_EQ(store.fields[USD], "48.32");
+  store.ApplyRateText("xcurrencyUSD=0; currencyGBP=0.7;");
+  store.Type(DEM, "200");
+  EXPECT_EQ(store.fields[USD], "");
+  EXPECT_EQ(store.fields[GBP], "71.58");
 }
 
 }  // namespace

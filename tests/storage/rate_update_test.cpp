@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_file.h"
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "http_test_server.h"
@@ -19,6 +20,7 @@
 #include "resource_ids.h"
 #include "scoped_library.h"
 #include "scoped_temp_dir.h"
+#include "scoped_today.h"
 #include "stored_files.h"
 #include "test_authority.h"
 #include "win_types.h"
@@ -34,6 +36,7 @@ using test::ReadText;
 using test::ReferenceDocument;
 using test::ReferenceFixture;
 using test::WriteBytes;
+using test::WriteText;
 using Store = test::Recorded<CConverterStore>;
 
 // The local rate file before the update, as the Windows program stores it.
@@ -47,8 +50,23 @@ const char RATE_TEXT[] =
     "currencyUSD=1.050000;\r\n"
     "currencyHKD=8.200000;\r\n";
 
+// RATE_TEXT as the update stores it: the rate file's own form, dated as the text.
+const std::vector<std::string> RATE_FILE = {
+    "currencyDate='05/02/2001';", "currencyGRD=340.750000;", "currencyESP=166.386000;",
+    "currencyFIM=5.945730;",      "currencyFRF=6.559570;",   "currencyIEP=0.787564;",
+    "currencyITL=1936.270000;",   "currencyLUF=40.339900;",  "currencyNLG=2.203710;",
+    "currencyATS=13.760300;",     "currencyPTE=200.482000;", "currencyBEF=40.339900;",
+    "currencyDEM=1.955830;",      "currencyGBP=0.640000;",   "currencyDKK=7.459350;",
+    "currencySEK=8.928850;",      "currencyJPY=108.057050;", "currencyUSD=1.050000;",
+    "currencyCAD=1.413850;",      "currencyCHF=1.518300;",   "currencyAUD=1.679500;",
+    "currencyNZD=2.133300;",      "currencyHKD=8.200000;"};
+
 const char QUESTION[] = "Do you want to refresh your exchange values from this Web site\r\n";
 const char WEB_FAILED[] = "Web connection to update currencies values failed";
+
+// The day the tests take for today: the texts of 2001 and the bank's fixture of
+// 14/03/2025 are all of no later day than tomorrow.
+constexpr CalendarDay TODAY{2025, 3, 15};
 
 class RateUpdateTest : public ::testing::Test {
  protected:
@@ -91,13 +109,56 @@ class RateUpdateTest : public ::testing::Test {
     EXPECT_EQ(store->waitCursorDepth, 0);
   }
 
+  // The message box says `message`, then, after an empty line, why the update
+  // failed: the reason the command line prints, as a sentence.
+  void ExpectMessageWithTheReason(const test::RecordingWindow::Box& box,
+                                  const std::string& message) {
+    const std::string& why = store->m_strUpdateFailure;
+    ASSERT_GT(why.size(), 1u);
+    const std::string head = message + "\r\n\r\n";
+    ASSERT_EQ(box.text.substr(0, head.size()), head) << box.text;
+    const std::string reason = box.text.substr(head.size());
+    EXPECT_EQ(reason.substr(1), why.substr(1) + (why.back() == '.' ? "" : ".")) << box.text;
+    EXPECT_EQ(std::toupper(static_cast<unsigned char>(reason[0])),
+              std::toupper(static_cast<unsigned char>(why[0])));
+    EXPECT_EQ(store->m_strUpdateMessage, message);
+  }
+
   // The question was followed by the Web Access message, and nothing changed.
   void ExpectAFailedDownload() {
     ExpectNothingChanged();
     ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+    ExpectMessageWithTheReason(store->boxes[1], WEB_FAILED);
     EXPECT_EQ(store->boxes[1].type, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
+  }
+
+  // A server answers `text`: the update fails with the Web Access message and
+  // its reason, and changes nothing.
+  void ExpectTheAnswerChangesNothing(const std::string& text) {
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", text)});
+    UseWeb(RATE_INTERNET_URL, server.Url("/euro/"));
+    store->answers = {IDYES};
+    EXPECT_FALSE(store->UpdateRates());
+    EXPECT_EQ(server.Connections(), 1);
+    ExpectAFailedDownload();
+  }
+
+  // The shared file's message about the store's shared path.
+  std::string Unreachable() const {
+    return "The file '" + store->m_settings.m_strSharedFile +
+           "' is unreachable !\r\nContact your system administrator";
+  }
+
+  // A restart over the local rate file reads the rates and the date the window
+  // shows now: what the update stored is what it applied.
+  void ExpectTheNextStartReadsWhatIsShown(const std::string& date) {
+    Store restarted;
+    restarted.BuildCurrencyTable();
+    restarted.LoadRates();
+    EXPECT_EQ(RatesOf(restarted.m_currencies), RatesOf(store->m_currencies));
+    EXPECT_EQ(restarted.m_strRateDate, date);
   }
 
   // The rates of RATE_TEXT are applied, the euro-zone rows kept, the amounts on
@@ -118,6 +179,7 @@ class RateUpdateTest : public ::testing::Test {
 
   test::ScopedTempDir m_dir;  // the current directory of the test
   test::ScopedEnvironment m_env;
+  test::ScopedToday m_today{TODAY};
   std::unique_ptr<Store> store;
   std::array<std::string, EURO_CURRENCIES> m_fieldsBefore;
   std::vector<double> m_ratesBefore;
@@ -155,6 +217,19 @@ TEST_F(RateUpdateTest, WebSourcesFetchTheBaseUrlFollowedByTheFileName) {
   }
 }
 
+// Out of the box the internet source is a document that exists, fetched as it
+// stands: the question names it, and No contacts nothing.
+TEST_F(RateUpdateTest, TheDefaultInternetSourceIsADocumentFetchedAsItStands) {
+  store->m_settings = SourceSettings();
+  ASSERT_EQ(store->m_settings.m_nFileType, RATE_INTERNET_URL);
+  store->answers = {IDNO};
+  EXPECT_FALSE(store->UpdateRates());
+  ASSERT_EQ(store->boxes.size(), 1u);
+  EXPECT_EQ(store->boxes[0].text, QUESTION + std::string(DEFAULT_INTERNET_URL));
+  EXPECT_TRUE(store->transfers.empty());
+  ExpectNothingChanged();
+}
+
 // A user name and password in the stored base URL are neither shown in the
 // question nor sent; the rest of the URL works as before.
 TEST_F(RateUpdateTest, CredentialsInTheBaseUrlAreNeitherShownNorSent) {
@@ -172,24 +247,31 @@ TEST_F(RateUpdateTest, CredentialsInTheBaseUrlAreNeitherShownNorSent) {
   for (const char* secret : {"uthorization", "rates", "s3cret"}) {
     EXPECT_EQ(requests[0].find(secret), std::string::npos) << requests[0];
   }
-  EXPECT_EQ(ReadText("Euro.htm"), RATE_TEXT);
+  EXPECT_EQ(ReadBytes("Euro.htm"), test::OnDisk(RATE_FILE));
   ExpectRatesApplied();
 }
 
-TEST_F(RateUpdateTest, DownloadedTextBecomesTheLocalFileAndItsRatesApply) {
+// The rates of a text of the rate file's keys are kept in the rate file's own
+// form, dated as the text: the next start reads what the window shows, also
+// where the line reader would not have found them in the text itself (keys
+// inside a page, after a 0x1A or a NUL byte, which ends a text file read back).
+TEST_F(RateUpdateTest, FetchedRatesAreKeptInTheRateFilesOwnForm) {
   const std::string page =
       "<HTML><BODY>05/02/2001<BR>\n"
       "<P>Rates of the day: currencyGBP=0.640000; currencyUSD=1.050000;</P>\n"
       "<P>currencyHKD=8.200000; currencyDEM=3.000000;</P></BODY></HTML>\n";
+  const std::string end = "currencyDate='05/02/2001';\r\ncurrencyGBP=0.64;\r\n";
+  const std::string rest = "\r\ncurrencyUSD=1.05;\r\ncurrencyHKD=8.2;\r\n";
   struct Case {
     const char* name;
     HttpTestServer::Answer answer;
-    std::string text;
   } cases[] = {
-      {"rate file", HttpTestServer::Reply(200, "OK", RATE_TEXT), RATE_TEXT},
-      {"web page", HttpTestServer::Reply(200, "OK", page, "Content-Type: text/html\r\n"), page},
-      {"302 with a body", HttpTestServer::Reply(302, "Found", RATE_TEXT, "Location: /moved/\r\n"),
-       RATE_TEXT},
+      {"rate file", HttpTestServer::Reply(200, "OK", RATE_TEXT)},
+      {"web page", HttpTestServer::Reply(200, "OK", page, "Content-Type: text/html\r\n")},
+      {"302 with a body", HttpTestServer::Reply(302, "Found", RATE_TEXT, "Location: /moved/\r\n")},
+      {"keys after a 0x1A byte", HttpTestServer::Reply(200, "OK", end + "\x1a" + rest)},
+      {"keys after a NUL byte",
+       HttpTestServer::Reply(200, "OK", end + std::string(1, '\0') + rest)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,13 +279,14 @@ TEST_F(RateUpdateTest, DownloadedTextBecomesTheLocalFileAndItsRatesApply) {
     HttpTestServer server({c.answer});
     UseWeb(RATE_INTERNET_URL, server.Url("/"));
     store->answers = {IDYES};
-    store->UpdateRates();
+    EXPECT_TRUE(store->UpdateRates());
 
     EXPECT_EQ(store->boxes.size(), 1u);  // the question only
-    EXPECT_EQ(ReadText("Euro.htm"), c.text);
+    EXPECT_EQ(ReadBytes("Euro.htm"), test::OnDisk(RATE_FILE));
     EXPECT_EQ(store->rateDateField, "05/02/2001");
     ExpectRatesApplied();
     EXPECT_EQ(server.Connections(), 1);
+    ExpectTheNextStartReadsWhatIsShown("05/02/2001");
 
     // The next typed amount uses the new rate.
     store->Type(DEM, "100");
@@ -211,18 +294,110 @@ TEST_F(RateUpdateTest, DownloadedTextBecomesTheLocalFileAndItsRatesApply) {
   }
 }
 
-TEST_F(RateUpdateTest, PageWithoutRatesReplacesTheLocalFileAndKeepsTheRates) {
-  const std::string page = "<HTML><BODY>Closed for maintenance</BODY></HTML>\n";
-  HttpTestServer server({HttpTestServer::Reply(200, "OK", page)});
-  UseWeb(RATE_INTRANET_URL, server.Url("/euro/"));
+// A rate is applied as the rate file keeps it, to six decimals, so that the
+// window and the next start convert alike.
+TEST_F(RateUpdateTest, RatesAreAppliedAsTheFileKeepsThem) {
+  HttpTestServer server({HttpTestServer::Reply(
+      200, "OK", "currencyDate='05/02/2001';\r\ncurrencyUSD=1.23456789;\r\n")});
+  UseWeb(RATE_INTERNET_URL, server.Url("/"));
   store->answers = {IDYES};
-  store->UpdateRates();
+  EXPECT_TRUE(store->UpdateRates());
+  EXPECT_EQ(store->m_currencies[USD].m_dRate, 1.234568);
+  EXPECT_NE(ReadText("Euro.htm").find("currencyUSD=1.234568;\r\n"), std::string::npos);
+  ExpectTheNextStartReadsWhatIsShown("05/02/2001");
+}
 
-  EXPECT_EQ(ReadText("Euro.htm"), page);
-  EXPECT_EQ(RatesOf(store->m_currencies), m_ratesBefore);
-  EXPECT_EQ(store->rateDateField, " ");  // the first run of date characters: a blank
-  EXPECT_EQ(store->sounds, std::vector<int>{IDR_WAVE_DONE});
-  EXPECT_EQ(store->m_strUrl, "");
+// Whatever a server sends, only a text that brings rates is applied and kept:
+// anything else fails with its reason and leaves the rates, the date and the
+// local rate file as they were.
+TEST_F(RateUpdateTest, ATextThatBringsNoRatesChangesNothing) {
+  std::string utf16Undeclared;  // the bank's document in UTF-16, still saying UTF-8
+  for (const char c : ReferenceFixture()) utf16Undeclared += std::string{c, '\0'};
+  const std::string usd = "<Cube currency='USD' rate='1.08'/>\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"a login page", "<!DOCTYPE html>\n<html><body>Please sign in</body></html>\n"},
+      {"a page without a date", "<HTML><BODY>Closed for maintenance</BODY></HTML>\n"},
+      {"a compressed body", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03\xcb\x48\xcd", 13)},
+      {"one NUL byte", std::string(1, '\0')},
+      {"a UTF-16 document declared UTF-8", "\xFF\xFE" + utf16Undeclared},
+      {"keys without a date", "<p>currencyUSD=1.05;</p>"},
+      {"a date of another form", "x05-02-2001 currencyUSD=1.05;"},
+      {"no such day", "currencyDate='31/02/2001';\r\ncurrencyUSD=1.05;\r\n"},
+      {"a date without keys", "currencyDate='05/02/2001';\r\n"},
+      {"no usable rate", "currencyDate='05/02/2001';\r\ncurrencyUSD=0;\r\ncurrencyGBP=abc;"},
+      {"only rates of fixed rows", "currencyDate='05/02/2001';\r\ncurrencyDEM=2;\r\n"},
+      {"a text of 1999", "currencyDate='04/01/1999';\r\ncurrencyUSD=1.05;\r\n"},
+      {"a text of the day before the built-in rates",
+       "currencyDate='03/01/2001';\r\ncurrencyUSD=1.05;\r\n"},
+      {"a text of the day after tomorrow", "currencyDate='17/03/2025';\r\ncurrencyUSD=1.05;\r\n"},
+      {"a document of 1999", ReferenceDocument({{"1999-01-04", usd}})},
+      {"a document of the day after tomorrow", ReferenceDocument({{"2025-03-17", usd}})},
+      {"a document whose only rate is too large",
+       ReferenceDocument({{"2025-03-14", "<Cube currency='USD' rate='1e308'/>\n"}})},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    ExpectTheAnswerChangesNothing(text);
+  }
+}
+
+// The dates an update takes: from the built-in rates' day to tomorrow, in the
+// text's form and in the bank's.
+TEST_F(RateUpdateTest, TextsFromTheBuiltInDayToTomorrowAreTaken) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"currencyDate='04/01/2001';\r\ncurrencyUSD=1.05;\r\n", "04/01/2001"},
+      {"currencyDate='16/03/2025';\r\ncurrencyUSD=1.05;\r\n", "16/03/2025"},
+      {"currencyDate='05/02/2001 12:00';\r\ncurrencyUSD=1.05;\r\n", "05/02/2001 12:00"},
+      {ReferenceDocument({{"2025-03-16", "<Cube currency='USD' rate='1.05'/>"}}), "16/03/2025"},
+  };
+  for (const auto& [text, shown] : cases) {
+    SCOPED_TRACE(shown);
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", text)});
+    UseWeb(RATE_INTERNET_URL, server.Url("/euro/"));
+    store->answers = {IDYES};
+    EXPECT_TRUE(store->UpdateRates()) << store->m_strUpdateFailure;
+    EXPECT_EQ(store->rateDateField, shown);
+    EXPECT_EQ(store->m_currencies[USD].m_dRate, 1.05);
+    EXPECT_EQ(ReadText("Euro.htm").rfind("currencyDate='" + shown.substr(0, 10) + "';\r\n", 0), 0u);
+  }
+}
+
+// Rates that the local rate file cannot keep are not applied either: a window
+// that showed them would show others after a restart.
+TEST_F(RateUpdateTest, AnUpdateThatCannotStoreItsRatesFailsAndAppliesNothing) {
+  const auto refuse = [](const std::string&, const std::string&) { return false; };
+  std::filesystem::create_directory("share");
+  WriteBytes("share/euro.htm", RATE_TEXT);
+  for (const bool bShared : {false, true}) {
+    SCOPED_TRACE(bShared ? "shared file" : "web");
+    Reset();
+    HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+    if (bShared) {
+      store->m_settings.m_nFileType = RATE_SHARED_FILE;
+      store->m_settings.m_strSharedFile = m_dir.Path() + "/share/euro.htm";
+      store->m_strFileTime = "08:00:00";
+    } else {
+      UseWeb(RATE_INTERNET_URL, server.Url("/euro/"));
+      store->answers = {IDYES};
+    }
+    // The disk fills up as the new file is renamed over the old one.
+    const ReplaceHook previous = SetReplaceHook(refuse);
+    EXPECT_FALSE(store->UpdateRates());
+    SetReplaceHook(previous);
+
+    EXPECT_EQ(store->m_strUpdateFailure, "the rate file Euro.htm could not be written");
+    ExpectNothingChanged();
+    const test::RecordingWindow::Box& box = store->boxes.back();
+    if (bShared) {
+      ASSERT_EQ(store->boxes.size(), 1u);
+      ExpectMessageWithTheReason(box, Unreachable());
+      EXPECT_EQ(store->m_strFileTime, "08:00:00");
+    } else {
+      ASSERT_EQ(store->boxes.size(), 2u);
+      ExpectMessageWithTheReason(box, WEB_FAILED);
+    }
+  }
 }
 
 TEST_F(RateUpdateTest, FailedDownloadsChangeNothing) {
@@ -321,7 +496,8 @@ TEST_F(RateUpdateTest, BaseUrlsOtherThanHttpAndHttpsAreRefusedWithoutAccess) {
     store->UpdateRates();
 
     ASSERT_EQ(store->boxes.size(), 2u);
-    EXPECT_EQ(store->boxes[1].text, WEB_FAILED);
+    ExpectMessageWithTheReason(store->boxes[1], WEB_FAILED);
+    EXPECT_EQ(store->m_strUpdateFailure, "not an http or https URL");
     EXPECT_EQ(store->boxes[1].caption, "Web Access failed");
     ExpectNothingChanged();
   }
@@ -357,7 +533,7 @@ TEST_F(RateUpdateTest, HttpsSourceNeedsACertificateThatVerifies) {
     if (c.bVerifies) {
       ASSERT_EQ(store->boxes.size(), 1u);
       EXPECT_EQ(store->boxes[0].text, QUESTION + server.Url("/tools/Tallimer/Euro.htm"));
-      EXPECT_EQ(ReadText("Euro.htm"), RATE_TEXT);
+      EXPECT_EQ(ReadBytes("Euro.htm"), test::OnDisk(RATE_FILE));
       EXPECT_EQ(store->rateDateField, "05/02/2001");
       ExpectRatesApplied();
     } else {
@@ -421,11 +597,12 @@ TEST_F(RateUpdateTest, ReferenceRatesSetTheFloatingRowsAndAreKeptAsARateFile) {
   }
 }
 
-// Of a document's rates only those of the floating rows apply, and only those
-// that are finite numbers above 0: the euro and the euro-zone rows keep their
-// fixed rates, listed or not, and every other row keeps the rate it has, in the
-// window and in the file.
-TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
+// Of a document's rates only those of the floating rows apply: the euro and the
+// euro-zone rows keep their fixed rates, listed or not. A floating row the
+// document lists with a rate that is no usable rate has none from then on, in
+// the window and in the file: never "inf", never its older rate under the
+// document's date. A row the document does not list keeps its rate.
+TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsAndAnUnusableRateIsNoRate) {
   struct Case {
     const char* name;
     std::string cubes;
@@ -438,13 +615,15 @@ TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
        {{USD, 1.25}},
        {"currencyDEM=1.955830;\r\n", "currencyFRF=6.559570;\r\n", "currencyUSD=1.250000;\r\n",
         "currencyGBP=0.629750;\r\n"}},
-      {"rates of 0, -1 and abc",
+      {"rates of 0, -1, abc, 1e308 and 4e-7",
        "<Cube currency='USD' rate='0'/>\n<Cube currency='JPY' rate='-1'/>\n"
-       "<Cube currency='GBP' rate='abc'/>\n<Cube currency='CHF' rate='0.9594'/>\n"
+       "<Cube currency='GBP' rate='abc'/>\n<Cube currency='CAD' rate='1e308'/>\n"
+       "<Cube currency='SEK' rate='4e-7'/>\n<Cube currency='CHF' rate='0.9594'/>\n"
        "<Cube currency='HKD' rate='8.4548'/>\n",
-       {{CHF, 0.9594}, {HKD, 8.4548}},
-       {"currencyUSD=0.945050;\r\n", "currencyJPY=108.057050;\r\n", "currencyGBP=0.629750;\r\n",
-        "currencyCHF=0.959400;\r\n"}},
+       {{USD, 0.0}, {JPY, 0.0}, {GBP, 0.0}, {CAD, 0.0}, {SEK, 0.0}, {CHF, 0.9594}, {HKD, 8.4548}},
+       {"currencyUSD=0.000000;\r\n", "currencyJPY=0.000000;\r\n", "currencyGBP=0.000000;\r\n",
+        "currencyCAD=0.000000;\r\n", "currencySEK=0.000000;\r\n", "currencyCHF=0.959400;\r\n",
+        "currencyDKK=7.459350;\r\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -466,6 +645,14 @@ TEST_F(RateUpdateTest, ReferenceRatesApplyToFloatingRowsWithUsableRatesOnly) {
       EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
     }
     EXPECT_EQ(file.find("currencyEUR"), std::string::npos);
+    ExpectTheNextStartReadsWhatIsShown("14/03/2025");
+
+    // A row left without a rate shows no amount, where it showed one converted
+    // at its old rate: not the old amount, not "inf".
+    store->Type(DEM, "100");
+    for (const auto& [row, rate] : c.changed) {
+      EXPECT_EQ(store->fields[static_cast<size_t>(row)].empty(), rate == 0.0) << row;
+    }
   }
 }
 
@@ -487,14 +674,7 @@ TEST_F(RateUpdateTest, UnusableReferenceDocumentsChangeNothing) {
   };
   for (const auto& [name, document] : cases) {
     SCOPED_TRACE(name);
-    Reset();
-    HttpTestServer server({HttpTestServer::Reply(200, "OK", document)});
-    UseWeb(RATE_INTERNET_URL, server.Url("/eurofxref-daily.xml"));
-    store->answers = {IDYES};
-    EXPECT_FALSE(store->UpdateRates());
-    EXPECT_FALSE(store->m_strUpdateFailure.empty());
-    EXPECT_EQ(server.Connections(), 1);
-    ExpectAFailedDownload();
+    ExpectTheAnswerChangesNothing(document);
   }
 }
 
@@ -563,10 +743,79 @@ TEST_F(RateUpdateTest, SharedFileIsCopiedAndShownWithItsTime) {
   store->UpdateRates();
 
   EXPECT_TRUE(store->boxes.empty());
-  EXPECT_EQ(ReadBytes("Euro.htm"), stored);
+  EXPECT_EQ(ReadBytes("Euro.htm"), test::OnDisk(RATE_FILE));
   EXPECT_EQ(store->m_strFileTime, "14:07:09");
   EXPECT_EQ(store->rateDateField, "05/02/2001\r\n14:07:09");
   ExpectRatesApplied();
+}
+
+// The shared file may hold the bank's document, as a download may: it is read
+// as one, and its rates kept in the rate file's own form.
+TEST_F(RateUpdateTest, SharedFileWithTheBanksDocumentIsReadAsOne) {
+  std::filesystem::create_directory("share");
+  WriteBytes("share/eurofxref-daily.xml", ReferenceFixture());
+  SetModificationTime("share/eurofxref-daily.xml", 16, 0, 1);
+  store->m_settings.m_nFileType = RATE_SHARED_FILE;
+  store->m_settings.m_strSharedFile = m_dir.Path() + "/share/eurofxref-daily.xml";
+  EXPECT_TRUE(store->UpdateRates()) << store->m_strUpdateFailure;
+
+  EXPECT_TRUE(store->boxes.empty());
+  EXPECT_EQ(store->m_currencies[USD].m_dRate, 1.0882);
+  EXPECT_EQ(store->m_currencies[GBP].m_dRate, 0.84085);
+  EXPECT_EQ(store->rateDateField, "14/03/2025\r\n16:00:01");
+  EXPECT_EQ(ReadText("Euro.htm").rfind("currencyDate='14/03/2025';\r\n", 0), 0u);
+  ExpectTheNextStartReadsWhatIsShown("14/03/2025");
+}
+
+// A shared file larger than a download may be is not read.
+TEST_F(RateUpdateTest, SharedFileLargerThanADownloadMayBeIsRefused) {
+  store->m_httpLimits.nMaxBodyBytes = 4096;
+  std::filesystem::create_directory("share");
+  const std::string rates = RATE_TEXT;
+  // As large as a download may be: read; a byte more: refused.
+  WriteBytes("share/whole.htm", rates + std::string(4096 - rates.size(), ' '));
+  WriteBytes("share/large.htm", rates + std::string(4097 - rates.size(), ' '));
+  store->m_settings.m_nFileType = RATE_SHARED_FILE;
+  store->m_settings.m_strSharedFile = m_dir.Path() + "/share/whole.htm";
+  EXPECT_TRUE(store->UpdateRates()) << store->m_strUpdateFailure;
+  EXPECT_EQ(store->m_currencies[USD].m_dRate, 1.05);
+
+  Reset();
+  store->m_httpLimits.nMaxBodyBytes = 4096;
+  store->m_settings.m_nFileType = RATE_SHARED_FILE;
+  store->m_settings.m_strSharedFile = m_dir.Path() + "/share/large.htm";
+  EXPECT_FALSE(store->UpdateRates());
+  EXPECT_EQ(store->m_strUpdateFailure, "the file is larger than 4096 bytes");
+  ASSERT_EQ(store->boxes.size(), 1u);
+  ExpectMessageWithTheReason(store->boxes[0], Unreachable());
+  ExpectNothingChanged();
+
+  // The download's own limit by default.
+  EXPECT_EQ(HttpLimits().nMaxBodyBytes, std::size_t{4} << 20);
+}
+
+// A shared file that is no rate file is as unreachable as a missing one.
+TEST_F(RateUpdateTest, SharedFileThatBringsNoRatesIsReportedAndChangesNothing) {
+  std::filesystem::create_directory("share");
+  const std::pair<const char*, std::string> cases[] = {
+      {"a page", "<HTML><BODY>Closed for maintenance</BODY></HTML>\r\n"},
+      {"a text of 1999", "currencyDate='04/01/1999';\r\ncurrencyUSD=1.05;\r\n"},
+      {"a truncated document", ReferenceFixture().substr(0, 400)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    Reset();
+    WriteBytes("share/euro.htm", bytes);
+    store->m_settings.m_nFileType = RATE_SHARED_FILE;
+    store->m_settings.m_strSharedFile = m_dir.Path() + "/share/euro.htm";
+    store->m_strFileTime = "08:00:00";
+    EXPECT_FALSE(store->UpdateRates());
+    ASSERT_EQ(store->boxes.size(), 1u);
+    ExpectMessageWithTheReason(store->boxes[0], Unreachable());
+    EXPECT_EQ(store->boxes[0].type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(store->m_strFileTime, "08:00:00");
+    ExpectNothingChanged();
+  }
 }
 
 TEST_F(RateUpdateTest, SharedFileWithoutPathOnlyPlaysTheSound) {
@@ -601,8 +850,9 @@ TEST_F(RateUpdateTest, UnreachableSharedFileIsReportedAndChangesNothing) {
     store->UpdateRates();
 
     ASSERT_EQ(store->boxes.size(), 1u);
-    EXPECT_EQ(store->boxes[0].text,
-              "The file '" + path + "' is unreachable !\r\nContact your system administrator");
+    EXPECT_EQ(store->boxes[0].text, "The file '" + path +
+                                        "' is unreachable !\r\nContact your system "
+                                        "administrator\r\n\r\nNothing could be read.");
     EXPECT_EQ(store->boxes[0].type, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(store->boxes[0].caption, "");
     EXPECT_EQ(store->m_strFileTime, "08:00:00");

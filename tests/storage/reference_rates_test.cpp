@@ -139,22 +139,26 @@ TEST(ReferenceRatesTest, OfSeveralDatesTheLatestCounts) {
   EXPECT_EQ(rates.rates, (Rates{{"USD", 1.02}}));
 }
 
-TEST(ReferenceRatesTest, RatesThatAreNoFiniteNumberAboveZeroAreLeftOut) {
+// One rule for a usable rate: a listed currency whose rate is no finite number
+// from 0.000001 to 1,000,000,000 is there with no rate (0), so that its row does
+// not keep an older rate under the document's date.
+TEST(ReferenceRatesTest, ARateThatIsNotUsableIsNoRate) {
   const std::pair<const char*, bool> values[] = {
-      {"1.0882", true}, {" 1.0882 ", true}, {"1e2", true},   {"0", false},     {"-1", false},
-      {"abc", false},   {"", false},        {"1.2x", false}, {"1,2", false},   {"inf", false},
-      {"nan", false},   {"1e999", false},   {"+1.5", true},  {"0x1p3", false}, {"0.0", false},
-      {"-0", false},    {"+-1", false},     {"++1", false},
+      {"1.0882", true}, {" 1.0882 ", true}, {"1e2", true},        {"0", false},
+      {"-1", false},    {"abc", false},     {"", false},          {"1.2x", false},
+      {"1,2", false},   {"inf", false},     {"nan", false},       {"1e999", false},
+      {"+1.5", true},   {"0x1p3", false},   {"0.0", false},       {"-0", false},
+      {"+-1", false},   {"++1", false},     {"1e308", false},     {"1000000001", false},
+      {"1e9", true},    {"0.000001", true}, {"0.0000009", false}, {"4e-7", false},
   };
-  for (const auto& [value, bTaken] : values) {
+  for (const auto& [value, bUsable] : values) {
     SCOPED_TRACE(value);
     const std::string cubes = std::string("<Cube currency='USD' rate='") + value +
                               "'/>\n<Cube currency='JPY' rate='161.69'/>\n";
     ReferenceRates rates;
     std::string why;
     ASSERT_TRUE(ReadReferenceRates(ReferenceDocument({{"2025-03-14", cubes}}), rates, why)) << why;
-    Rates expected = {{"JPY", 161.69}};
-    if (bTaken) expected.insert(expected.begin(), {"USD", std::stod(value)});
+    const Rates expected = {{"USD", bUsable ? std::stod(value) : 0.0}, {"JPY", 161.69}};
     EXPECT_EQ(rates.rates, expected);
   }
 }
@@ -167,6 +171,45 @@ TEST(ReferenceRatesTest, OfACurrencyListedTwiceTheFirstUsableRateCounts) {
   std::string why;
   ASSERT_TRUE(ReadReferenceRates(ReferenceDocument({{"2025-03-14", cubes}}), rates, why)) << why;
   EXPECT_EQ(rates.rates, (Rates{{"USD", 1.5}}));
+
+  // None usable: listed, with no rate.
+  ASSERT_TRUE(
+      ReadReferenceRates(ReferenceDocument({{"2025-03-14",
+                                             "<Cube currency='USD' rate='0'/><Cube currency='USD' "
+                                             "rate='x'/><Cube currency='JPY' rate='161.69'/>"}}),
+                         rates, why))
+      << why;
+  EXPECT_EQ(rates.rates, (Rates{{"USD", 0.0}, {"JPY", 161.69}}));
+}
+
+// The document in UTF-16 is one too, decoded as XML is: with a byte-order mark
+// in either order, or without one.
+TEST(ReferenceRatesTest, AUtf16DocumentIsReadAsXmlReadsIt) {
+  std::string utf8 = ReferenceFixture();
+  const std::string declared = "encoding=\"UTF-8\"";
+  ASSERT_NE(utf8.find(declared), std::string::npos);
+  utf8.replace(utf8.find(declared), declared.size(), "encoding=\"UTF-16\"");
+  const auto utf16 = [&utf8](bool bBigEndian, bool bMark) {
+    std::string text = bMark ? (bBigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : utf8) {
+      const std::string unit = bBigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+      text += unit;
+    }
+    return text;
+  };
+  for (const bool bBigEndian : {false, true}) {
+    for (const bool bMark : {true, false}) {
+      SCOPED_TRACE(std::string(bBigEndian ? "big" : "little") + "-endian" +
+                   (bMark ? " with a mark" : ""));
+      const std::string text = utf16(bBigEndian, bMark);
+      EXPECT_TRUE(IsReferenceRateDocument(text));
+      ReferenceRates rates;
+      std::string why;
+      ASSERT_TRUE(ReadReferenceRates(text, rates, why)) << why;
+      EXPECT_EQ(rates.strDate, "14/03/2025");
+      EXPECT_EQ(rates.rates.size(), 16u);
+    }
+  }
 }
 
 }  // namespace
