@@ -420,9 +420,9 @@ void CConverterDlg::OnAmountChanged(int nId) {
   edit->cursorBackward(true, place.nSelected);
 }
 
-// Screen readers speak a change of the focused control's description: the
-// focused amount field is described by the summary, so that the summary is
-// heard each time it changes. The others describe nothing.
+// The focused amount field is described by the summary: a screen reader reads
+// it with the field as the field takes the focus, and one that follows the
+// focus's description reads it at each change. The others describe nothing.
 void CConverterDlg::DescribeFocusBySummary() {
   const QString summary = m_edtSummary->text();
   const QWidget* focus = focusWidget();

@@ -34,7 +34,7 @@ inline COLORREF ToColorRef(const QColor& color) {
 }
 
 // The contrast ratio of two colours as the accessibility guidelines measure it:
-// 1 for the same colour, 21 for black and white. Texts need 4.5, the parts of a
+// 1 for the same colour, 21 for black and white. Texts need 4.5, the shapes of a
 // picture that make it out 3.
 constexpr double TEXT_CONTRAST = 4.5;
 constexpr double PICTURE_CONTRAST = 3.0;

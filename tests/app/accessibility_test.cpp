@@ -147,10 +147,9 @@ TEST_F(AccessibilityTest, SummaryAndDateAreTheStatusOfTheMainWindow) {
   }
 }
 
-// Screen readers speak a change of the focused control's description: the
-// focused field is described by the summary after each of its changes (the
-// events that carry them to assistive technology are checked through the real
-// stack, tests/accessibility).
+// The focused field is described by the summary after each of its changes,
+// which a screen reader reads with the field (the events that carry them to
+// assistive technology are checked through the real stack, tests/accessibility).
 TEST_F(AccessibilityTest, FocusedFieldIsDescribedByTheSummary) {
   Open();
   ASSERT_NO_FATAL_FAILURE(Activate());
