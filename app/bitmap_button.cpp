@@ -2,10 +2,70 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 
+#include "colors.h"
 #include "resources.h"
 
 namespace tallimer {
+
+namespace {
+
+constexpr int OPAQUE = 128;  // alpha from which a pixel counts as the picture's
+
+bool IsOutline(const QImage& image, int x, int y) {
+  if (qAlpha(image.pixel(x, y)) < OPAQUE) return false;
+  const QPoint neighbours[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+  for (const QPoint& n : neighbours) {
+    if (!image.valid(n) || qAlpha(image.pixel(n)) < OPAQUE) return true;
+  }
+  return false;
+}
+
+// Whether most of the picture's outline, over `face`, reaches the contrast a
+// picture needs to be made out.
+bool OutlineStandsOut(const QImage& image, const QColor& face) {
+  int outline = 0;
+  int standing = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!IsOutline(image, x, y)) continue;
+      ++outline;
+      // The pixel as it shows over the face.
+      const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+      const double alpha = pixel.alphaF();
+      const QColor shown(qRound(pixel.red() * alpha + face.red() * (1 - alpha)),
+                         qRound(pixel.green() * alpha + face.green() * (1 - alpha)),
+                         qRound(pixel.blue() * alpha + face.blue() * (1 - alpha)));
+      if (platform::ContrastRatio(shown, face) >= platform::PICTURE_CONTRAST) ++standing;
+    }
+  }
+  return standing * 2 >= outline;
+}
+
+// The picture's shape grown by `width` pixels on every side, in `color`.
+QImage Rim(const QImage& image, int width, const QColor& color) {
+  QImage rim(image.size(), QImage::Format_ARGB32_Premultiplied);
+  rim.fill(Qt::transparent);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      int alpha = 0;
+      for (int dy = -width; dy <= width; ++dy) {
+        for (int dx = -width; dx <= width; ++dx) {
+          const QPoint p(x + dx, y + dy);
+          if (image.valid(p)) alpha = std::max(alpha, qAlpha(image.pixel(p)));
+        }
+      }
+      QColor pixel = color;
+      pixel.setAlpha(alpha);
+      rim.setPixelColor(x, y, pixel);
+    }
+  }
+  rim.setDevicePixelRatio(image.devicePixelRatio());
+  return rim;
+}
+
+}  // namespace
 
 BitmapButton::BitmapButton(Kind kind, QWidget* parent) : QAbstractButton(parent), m_kind(kind) {
   setFocusPolicy(Qt::StrongFocus);
@@ -20,10 +80,16 @@ void BitmapButton::SetImages(int nNormal, int nPressed, int nFocus) {
 }
 
 int BitmapButton::ShownImage() const {
-  if (m_kind == Kind::Push) return m_nNormal;
+  if (m_kind != Kind::OwnerDrawn) return m_nNormal;
   if (isDown() && m_nPressed != 0) return m_nPressed;
   if (hasFocus() && m_nFocus != 0) return m_nFocus;
   return m_nNormal;
+}
+
+bool BitmapButton::DrawsRim() const {
+  if (m_kind != Kind::Tool || m_nNormal == 0) return false;
+  const QImage picture = Pixmap(m_nNormal).toImage().convertToFormat(QImage::Format_ARGB32);
+  return !picture.isNull() && !OutlineStandsOut(picture, palette().color(QPalette::Button));
 }
 
 // The resources keep each rendered picture; the button needs no copy of its own.
@@ -56,6 +122,13 @@ void BitmapButton::paintEvent(QPaintEvent*) {
     if (isDown()) {
       origin += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    if (DrawsRim()) {
+      const QColor rim =
+          platform::Readable(palette().color(QPalette::ButtonText),
+                             palette().color(QPalette::Button), platform::PICTURE_CONTRAST);
+      const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+      painter.drawImage(origin, Rim(picture, qMax(1, qRound(pixmap.devicePixelRatio())), rim));
     }
     painter.drawPixmap(origin, pixmap);
   }

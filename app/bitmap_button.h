@@ -13,7 +13,10 @@ class BitmapButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  enum class Kind { OwnerDrawn, Push };
+  // Tool: a push button whose picture stands out from its face under any
+  // desktop palette: where the picture's outline would not (dark faces), a rim
+  // in the face's text colour goes round it.
+  enum class Kind { OwnerDrawn, Push, Tool };
 
   BitmapButton(Kind kind, QWidget* parent);
 
@@ -27,6 +30,8 @@ class BitmapButton : public QAbstractButton {
   int FocusImage() const { return m_nFocus; }
   // The image the button shows now, for its state.
   int ShownImage() const;
+  // Whether a tool button draws the rim round its picture now.
+  bool DrawsRim() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "converter_dlg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -13,17 +15,20 @@
 #include <vector>
 
 #include "about_box.h"
+#include "amount_typing.h"
 #include "bitmap_button.h"
 #include "control_ids.h"
 #include "converter_app.h"
 #include "dialog_units.h"
 #include "message_box.h"
+#include "name_label.h"
 #include "rate_age.h"
 #include "rate_age_text.h"
 #include "resource_ids.h"
 #include "resource_numbers.h"
 #include "resources.h"
 #include "sound.h"
+#include "status_field.h"
 #include "text_codec.h"
 #include "transfer_progress.h"
 
@@ -60,6 +65,14 @@ QEvent::Type LayoutEventType() {
   return type;
 }
 
+// The converter's one window is the application's main window: a frame to
+// assistive technology, in which screen readers look for its status (the
+// summary line and the rates' date), not a dialog box over another window.
+QAccessibleInterface* MainWindowFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(CConverterDlg::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 bool InRange(int nId, int nFirst) { return nId >= nFirst && nId < nFirst + EURO_CURRENCIES; }
 
 // Writes a field only when its text differs, as the window's data exchange
@@ -79,6 +92,8 @@ CConverterDlg::CConverterDlg(QWidget* pParent)
   setWindowTitle(QString::fromLatin1(CAPTION));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  static const bool bFactoryInstalled = (QAccessible::installFactory(MainWindowFactory), true);
+  (void)bFactoryInstalled;
   setFont(platform::SystemDialogFont());
   m_hIcon = res::Icon();
   setCursor(theApp.m_hCursor ? *theApp.m_hCursor : res::EuroCursor());
@@ -113,7 +128,9 @@ void CConverterDlg::CreateControls() {
     } else if (InRange(nId, IDC_AMOUNT_FIRST)) {
       auto* edit = new QLineEdit(this);
       m_edtAmount[static_cast<size_t>(nId - IDC_AMOUNT_FIRST)] = edit;
-      connect(edit, &QLineEdit::textEdited, this, [this, nId] { OnCommand(nId, Notify::Changed); });
+      // Every change that is not the window's own write (those are silent, see
+      // SetFieldText) computes: typing, a paste, assistive technology.
+      connect(edit, &QLineEdit::textChanged, this, [this, nId] { OnAmountChanged(nId); });
       edit->installEventFilter(this);
       control = edit;
     } else if (InRange(nId, IDC_FLAG_FIRST)) {
@@ -121,16 +138,13 @@ void CConverterDlg::CreateControls() {
       m_btnFlag[static_cast<size_t>(nId - IDC_FLAG_FIRST)] = button;
       control = button;
     } else if (InRange(nId, IDC_LABEL_FIRST)) {
-      auto* label = new QLabel(this);
-      label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-      label->setWordWrap(true);
+      auto* label = new NameLabel(this);
       // Clicks on a name reach the window, as on its background.
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
       m_lblName[static_cast<size_t>(nId - IDC_LABEL_FIRST)] = label;
       control = label;
     } else if (nId == IDC_SUMMARY) {
-      m_edtSummary = new QLineEdit(this);
-      m_edtSummary->setReadOnly(true);
+      m_edtSummary = new StatusLine(this);
       m_edtSummary->setAlignment(Qt::AlignCenter);
       m_edtSummary->setFocusPolicy(Qt::ClickFocus);
       m_edtSummary->setGeometry(units.Rect(SUMMARY_X, SUMMARY_Y, SUMMARY_WIDTH, SUMMARY_HEIGHT));
@@ -140,8 +154,7 @@ void CConverterDlg::CreateControls() {
       quit->setAutoDefault(false);
       control = quit;
     } else if (nId == IDC_RATEDATE) {
-      m_edtRateDate = new QTextEdit(this);
-      m_edtRateDate->setReadOnly(true);
+      m_edtRateDate = new StatusLines(this);
       m_edtRateDate->setAcceptRichText(false);
       m_edtRateDate->setFocusPolicy(Qt::ClickFocus);
       m_edtRateDate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -153,13 +166,18 @@ void CConverterDlg::CreateControls() {
       m_chkRoundedOff = new QCheckBox(QStringLiteral("Rounded off"), this);
       control = m_chkRoundedOff;
     } else {
-      control = new BitmapButton(BitmapButton::Kind::Push, this);
+      control = new BitmapButton(BitmapButton::Kind::Tool, this);
     }
 
     control->setObjectName(QStringLiteral("ctl%1").arg(nId));
     // The window's cursor shows over every control, the fields included.
     control->unsetCursor();
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    if (control == m_chkRoundedOff) {
+      // Ticked by any means (a click, the keyboard, assistive technology), as
+      // a click; the window's own writes are silent (UpdateData).
+      connect(m_chkRoundedOff, &QCheckBox::toggled, this,
+              [this, nId] { OnCommand(nId, Notify::Clicked); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       connect(button, &QAbstractButton::clicked, this,
               [this, nId] { OnCommand(nId, Notify::Clicked); });
     }
@@ -171,6 +189,8 @@ void CConverterDlg::CreateControls() {
   }
   // A column label overlaps its flag by two pixels: the flag stays whole on top.
   for (QLabel* label : m_lblName) label->stackUnder(m_btnFlag[0]);
+  // Each name labels its row's field for assistive technology.
+  for (size_t k = 0; k < m_lblName.size(); ++k) m_lblName[k]->setBuddy(m_edtAmount[k]);
   if (auto* update = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_UPDATE))) {
     update->setText(QStringLiteral("pageweb"));
   }
@@ -220,6 +240,7 @@ void CConverterDlg::UpdateData(bool bSaveAndValidate) {
     m_strSummary = ToAnsi(m_edtSummary->text());
   } else {
     SetFieldText(m_edtSummary, m_strSummary);
+    DescribeFocusBySummary();
   }
   amounts(16, EURO_CURRENCIES - 1);
 }
@@ -379,6 +400,36 @@ void CConverterDlg::OnCommand(int nId, Notify notify) {
     case IDC_BACKCOLOR: OnBackColor(); return;
     case IDC_QUIT: reject(); return;
     default: OnDialogCommand(nId); return;
+  }
+}
+
+// A change of an amount field's text. When the engine has replaced what was
+// typed (a correction), the caret goes where the next character belongs, so
+// that typing goes on where it was.
+void CConverterDlg::OnAmountChanged(int nId) {
+  QLineEdit* edit = m_edtAmount[static_cast<size_t>(nId - IDC_AMOUNT_FIRST)];
+  const std::string typed = ToAnsi(edit->text());
+  const int caret = edit->cursorPosition();
+  OnCommand(nId, Notify::Changed);
+  const std::string written = ToAnsi(edit->text());
+  if (written == typed) return;
+  const AmountCaret place = CaretAfterCorrection(typed, caret, written);
+  SetFieldText(edit, place.text);
+  // Selected backwards: the caret stands before the characters the next one replaces.
+  edit->setCursorPosition(place.nPosition + place.nSelected);
+  edit->cursorBackward(true, place.nSelected);
+}
+
+// The focused amount field is described by the summary: a screen reader reads
+// it with the field as the field takes the focus, and one that follows the
+// focus's description reads it at each change. The others describe nothing.
+void CConverterDlg::DescribeFocusBySummary() {
+  const QString summary = m_edtSummary->text();
+  const QWidget* focus = focusWidget();
+  for (QLineEdit* edit : m_edtAmount) {
+    const QString description = edit == focus ? summary : QString();
+    // Each setting is sent to assistive technology, changed or not.
+    if (edit->accessibleDescription() != description) edit->setAccessibleDescription(description);
   }
 }
 

@@ -140,6 +140,8 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   void SetAccessibleNames();
   // Routing of every control notification by control id.
   void OnCommand(int nId, Notify notify);
+  void OnAmountChanged(int nId);
+  void DescribeFocusBySummary();
   // The buttons of the dialogs and output commands, in one place.
   void OnDialogCommand(int nId);
   // Palettes of the coloured controls for the current scheme.

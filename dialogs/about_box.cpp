@@ -56,6 +56,10 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
   auto* ok = Place(new QPushButton(QStringLiteral("OK")), IDOK, 226, 82, 32, 14);
   SetDefaultId(IDOK);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  // The links take the focus from top to bottom, after OK.
+  setTabOrder(ok, &m_linkAuthor);
+  setTabOrder(&m_linkAuthor, &m_linkDesigner);
+  setTabOrder(&m_linkDesigner, &m_linkWeb);
 }
 
 void CAboutBoxDlg::DoDataExchange(bool /*bSaveAndValidate*/) {
@@ -72,7 +76,9 @@ bool CAboutBoxDlg::OnInitDialog() {
   m_linkAuthor.SetTarget(std::string("mailto:") + ABOUT_AUTHOR_MAIL + "?Subject=Tallimer");
   m_linkDesigner.SetTarget(std::string("mailto:") + ABOUT_DESIGNER_MAIL + "?Subject=Tallimer");
   m_linkWeb.SetTarget(ABOUT_PAGE_TARGET);
-  return true;
+  // OK has the focus at first, as the box's only button: Enter closes it.
+  Item(IDOK)->setFocus(Qt::TabFocusReason);
+  return false;
 }
 
 void OpenAboutBox(QWidget* owner) {

@@ -29,10 +29,15 @@ CCountryValuesDlg::CCountryValuesDlg(QWidget* parent)
                       "Country values", 131, 77) {
   auto* save = Place(new QPushButton(QStringLiteral("Save")), IDOK, 78, 56, 50, 14);
   auto* cancel = Place(new QPushButton(QStringLiteral("Cancel")), IDCANCEL, 4, 56, 50, 14);
-  Place(new QLineEdit, IDC_CV_RATE, 41, 24, 58, 14);
-  Place(new QLineEdit, IDC_CV_ISO, 103, 24, 21, 14)->setReadOnly(true);
-  Place(new QLabel(QStringLiteral("1 Euro =")), IDC_STATIC, 8, 27, 29, 8)
-      ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* rate = Place(new QLineEdit, IDC_CV_RATE, 41, 24, 58, 14);
+  // "1 Euro =" labels the rate; the names say what the two fields hold.
+  rate->setAccessibleName(QStringLiteral("Exchange value for one euro"));
+  auto* iso = Place(new QLineEdit, IDC_CV_ISO, 103, 24, 21, 14);
+  iso->setReadOnly(true);
+  iso->setAccessibleName(QStringLiteral("ISO code"));
+  auto* oneEuro = Place(new QLabel(QStringLiteral("1 Euro =")), IDC_STATIC, 8, 27, 29, 8);
+  oneEuro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  oneEuro->setBuddy(rate);
   Place(new QLabel(QStringLiteral("Static")), IDC_CV_COUNTRY, 10, 10, 115, 9)
       ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // A group box is only a frame: kept beneath the controls it surrounds so
@@ -45,7 +50,9 @@ CCountryValuesDlg::CCountryValuesDlg(QWidget* parent)
 
   connect(save, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-  connect(cfp, &QCheckBox::clicked, this, [this] { OnCfpClicked(); });
+  // Ticked by any means (a click, the keyboard, assistive technology), as a
+  // click; the dialog's own writes are silent (the data exchange).
+  connect(cfp, &QCheckBox::toggled, this, [this] { OnCfpClicked(); });
 }
 
 void CCountryValuesDlg::DoDataExchange(bool bSave) {

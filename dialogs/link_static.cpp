@@ -1,13 +1,19 @@
 #include "link_static.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOptionFocusRect>
 
 #include "colors.h"
 #include "cstring_util.h"
 #include "desktop_open.h"
+#include "dialog_units.h"
 #include "message_box.h"
 #include "text_codec.h"
 #include "win_types.h"
@@ -27,14 +33,59 @@ int CodeOf(platform::LaunchResult result) {
   return CLinkStatic::ERROR_NOT_FOUND;
 }
 
+// To assistive technology the control is a link, named by its text and
+// described by its target (the tooltip), whose action opens it as a click does.
+class LinkAccessible : public QAccessibleWidget {
+ public:
+  explicit LinkAccessible(CLinkStatic* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && Link()->accessibleName().isEmpty()) return Link()->text();
+    return QAccessibleWidget::text(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    state.traversed = Link()->IsVisited();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& actionName) override {
+    if (actionName != pressAction()) {
+      QAccessibleWidget::doAction(actionName);
+      return;
+    }
+    // After the request has been answered: opening may show a message box.
+    QMetaObject::invokeMethod(
+        Link(), [link = Link()] { link->OnClicked(); }, Qt::QueuedConnection);
+  }
+
+ private:
+  CLinkStatic* Link() const { return static_cast<CLinkStatic*>(widget()); }
+};
+
+QAccessibleInterface* LinkFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(CLinkStatic::staticMetaObject.className())) return nullptr;
+  return new LinkAccessible(static_cast<CLinkStatic*>(object));
+}
+
 }  // namespace
 
 CLinkStatic::CLinkStatic(QWidget* parent)
     : QLabel(parent),
       m_clrHover(
           platform::ToColorRef(QApplication::palette().color(QPalette::Active, QPalette::Light))) {
+  static const bool bFactoryInstalled = (QAccessible::installFactory(LinkFactory), true);
+  (void)bFactoryInstalled;
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A link is reached with Tab and opened with Enter or Space.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void CLinkStatic::SetTarget(const std::string& target) {
@@ -76,9 +127,8 @@ void CLinkStatic::FitToText() {
   int right = frame.x() + frame.width();
   int bottom = frame.y() + frame.height();
 
-  const QFontMetrics metrics(m_fontLink);
-  const int cx = metrics.horizontalAdvance(text());
-  const int cy = metrics.height();
+  const int cx = QFontMetrics(m_fontLink).horizontalAdvance(text());
+  const int cy = platform::TextLineHeight(m_fontLink);
 
   // Halving truncates towards zero: an odd difference leaves the control one
   // pixel wider when it shrinks and one pixel narrower when it grows.
@@ -141,6 +191,12 @@ COLORREF CLinkStatic::TextColor() const {
   return m_clrNormal;
 }
 
+QColor CLinkStatic::DrawnColor() const {
+  // The text is drawn straight on the dialog's background.
+  return platform::Readable(platform::ToQColor(TextColor()), palette().color(QPalette::Window),
+                            platform::TEXT_CONTRAST);
+}
+
 void CLinkStatic::mouseMoveEvent(QMouseEvent* event) {
   QLabel::mouseMoveEvent(event);
   const bool inside = rect().contains(event->position().toPoint());
@@ -190,6 +246,35 @@ void CLinkStatic::hideEvent(QHideEvent* event) {
   QLabel::hideEvent(event);
 }
 
+void CLinkStatic::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key();
+  if (modifiers == Qt::NoModifier &&
+      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    event->accept();
+    OnClicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void CLinkStatic::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // The control is as large as its text: the focus frame goes round it.
+  QPainter painter(this);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = rect();
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void CLinkStatic::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  // A new desktop palette: the colour is made readable on the new background.
+  if (event->type() == QEvent::PaletteChange && m_bPrepared && !m_bColouring) ApplyColor();
+}
+
 void CLinkStatic::OnClicked() {
   // Let go of the mouse first: the browser, or the message box below, needs it.
   EndHover();
@@ -213,10 +298,16 @@ void CLinkStatic::EndHover() {
 }
 
 void CLinkStatic::ApplyColor() {
-  const COLORREF color = TextColor();
+  const QColor color = DrawnColor();
   QPalette colors = palette();
-  colors.setColor(QPalette::WindowText, platform::ToQColor(color));
+  if (colors.color(QPalette::WindowText) == color &&
+      colors.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+    return;
+  }
+  colors.setColor(QPalette::WindowText, color);
+  m_bColouring = true;
   setPalette(colors);
+  m_bColouring = false;
 }
 
 }  // namespace tallimer

@@ -14,6 +14,8 @@
 namespace tallimer {
 
 class CLinkStatic : public QLabel {
+  Q_OBJECT
+
  public:
   // The result OpenTarget gives for a target that was handed over; results of
   // 32 or below are the error codes ShowOpenError explains.
@@ -44,8 +46,15 @@ class CLinkStatic : public QLabel {
   // The text explaining an error code.
   static std::string OpenErrorText(int nCode);
 
-  // The colour the text is drawn in now.
+  // The colour of the link's state (hover, visited, normal).
   COLORREF TextColor() const;
+  // The colour the text is drawn in: that of its state, made readable on the
+  // background where the desktop's colours would leave too little contrast.
+  QColor DrawnColor() const;
+
+  // A click, Enter or Space while it has the focus, or the action of assistive
+  // technology: opens the target, or explains why it cannot be opened.
+  void OnClicked();
   bool IsHovered() const { return m_bHover != 0; }
   bool IsVisited() const { return m_bVisited != 0; }
 
@@ -62,9 +71,11 @@ class CLinkStatic : public QLabel {
   void leaveEvent(QEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  void OnClicked();
   void LoadHandCursor();
   // Leaves the hover state: the mouse goes back to whoever is under it.
   void EndHover();
@@ -74,6 +85,7 @@ class CLinkStatic : public QLabel {
   int m_bVisited = 0;
   bool m_bPressed = false;
   bool m_bPrepared = false;
+  bool m_bColouring = false;  // while ApplyColor sets the palette
   std::string m_strTarget;
   QFont m_fontLink;
 };

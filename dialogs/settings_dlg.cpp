@@ -60,23 +60,30 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
   listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   listing->setTabChangesFocus(true);
-  Place(new QLineEdit, IDC_SET_SHAREDFILE, 77, 132, 156, 14);
-  Place(new QLineEdit, IDC_SET_INTRANET, 85, 148, 148, 14);
-  Place(new QLineEdit, IDC_SET_INTERNET, 85, 164, 148, 14);
+  // Names for assistive technology: what the listing holds, and for the three
+  // locations the words of the source they belong to.
+  listing->setAccessibleName(QStringLiteral("Current rates"));
+  Place(new QLineEdit, IDC_SET_SHAREDFILE, 77, 132, 156, 14)
+      ->setAccessibleName(QStringLiteral("Shared file path"));
+  Place(new QLineEdit, IDC_SET_INTRANET, 85, 148, 148, 14)
+      ->setAccessibleName(QStringLiteral("Intranet Web URL"));
+  Place(new QLineEdit, IDC_SET_INTERNET, 85, 164, 148, 14)
+      ->setAccessibleName(QStringLiteral("INTERNET Web URL"));
   auto* save = Place(new QPushButton(QStringLiteral("Save")), IDC_SET_SAVE, 3, 196, 32, 12);
-  // The radio buttons are no tab stops: they take the focus only when clicked.
-  Place(new QRadioButton(QStringLiteral("Shared file path")), IDC_SET_RADIO_SHARED, 2, 135, 74, 10)
+  // The radio buttons are no tab stops: they take the focus when clicked or by
+  // their letters (Alt+S, Alt+I, Alt+E), and the arrow keys move between them.
+  Place(new QRadioButton(QStringLiteral("&Shared file path")), IDC_SET_RADIO_SHARED, 2, 135, 74, 10)
       ->setFocusPolicy(Qt::ClickFocus);
-  Place(new QRadioButton(QStringLiteral("Intranet Web URL *")), IDC_SET_RADIO_INTRANET, 2, 151, 82,
+  Place(new QRadioButton(QStringLiteral("&Intranet Web URL *")), IDC_SET_RADIO_INTRANET, 2, 151, 82,
         10)
       ->setFocusPolicy(Qt::ClickFocus);
-  Place(new QRadioButton(QStringLiteral("INTERNET Web URL *")), IDC_SET_RADIO_INTERNET, 2, 167, 82,
+  Place(new QRadioButton(QStringLiteral("INT&ERNET Web URL *")), IDC_SET_RADIO_INTERNET, 2, 167, 82,
         10)
       ->setFocusPolicy(Qt::ClickFocus);
   auto* sysInfo = Place(new QPushButton(QStringLiteral("System Information")), IDC_SET_SYSINFO, 76,
                         196, 84, 12);
-  Place(new QLabel(QStringLiteral("Web Country")), IDC_STATIC, 114, 184, 46, 8);
-  Place(new QLineEdit, IDC_SET_WEBCOUNTRY, 163, 180, 70, 14);
+  auto* webCountry = Place(new QLabel(QStringLiteral("Web Country")), IDC_STATIC, 114, 184, 46, 8);
+  webCountry->setBuddy(Place(new QLineEdit, IDC_SET_WEBCOUNTRY, 163, 180, 70, 14));
   Place(new QLabel(QStringLiteral("Used to set the shared location of the exchange values")),
         IDC_STATIC, 3, 121, 225, 8);
   Place(new QLabel(QStringLiteral("(*)URL for euro.htm file")), IDC_STATIC, 2, 184, 100, 8);

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "text_codec.h"
 #include "win_types.h"
@@ -73,7 +75,12 @@ void CTemplateDialog::OnCancel() { done(IDCANCEL); }
 
 void CTemplateDialog::PlaceWidget(QWidget* widget, int id, int x, int y, int cx, int cy) {
   widget->setParent(this);
-  widget->setGeometry(m_units.Rect(x, y, cx, cy));
+  QRect rect = m_units.Rect(x, y, cx, cy);
+  // A text shows its line whole, descenders included, at any scale.
+  if (qobject_cast<QLabel*>(widget) != nullptr) {
+    rect.setHeight(std::max(rect.height(), platform::TextLineHeight(widget->font())));
+  }
+  widget->setGeometry(rect);
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -114,6 +121,8 @@ void CTemplateDialog::OnEnter() {
 
 void CTemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
   QWidget* widget = Item(id);
+  // The dialog's own writes notify nothing, as those of a Windows dialog.
+  const QSignalBlocker blocker(widget);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (bSave) {
       value = OneLine(edit->text());
@@ -140,6 +149,7 @@ void CTemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
 void CTemplateDialog::ExchangeCheck(int id, int& value, bool bSave) {
   auto* box = ItemAs<QCheckBox>(id);
   if (box == nullptr) return;
+  const QSignalBlocker blocker(box);
   if (bSave) {
     value = box->isChecked() ? 1 : 0;
   } else {
@@ -167,6 +177,7 @@ void CTemplateDialog::ExchangeRadio(int firstId, int& value, bool bSave) {
   // An index outside the group leaves every button unchecked, which an
   // exclusive group refuses: lift the exclusion while setting the states.
   for (size_t i = 0; i < group.size(); ++i) {
+    const QSignalBlocker blocker(group[i]);
     group[i]->setAutoExclusive(false);
     group[i]->setChecked(static_cast<int>(i) == value);
     group[i]->setAutoExclusive(true);

@@ -33,5 +33,16 @@ inline COLORREF ToColorRef(const QColor& color) {
              static_cast<unsigned>(color.blue()));
 }
 
+// The contrast ratio of two colours as the accessibility guidelines measure it:
+// 1 for the same colour, 21 for black and white. Texts need 4.5, the shapes of a
+// picture that make it out 3.
+constexpr double TEXT_CONTRAST = 4.5;
+constexpr double PICTURE_CONTRAST = 3.0;
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// `color` itself when it stands out from `background` by `ratio` or more; else
+// the colour nearest to it, mixed with white or with black, that does.
+QColor Readable(const QColor& color, const QColor& background, double ratio);
+
 }  // namespace platform
 }  // namespace tallimer

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QtMath>
 #include <algorithm>
 
 namespace tallimer::platform {
@@ -55,6 +56,8 @@ QFont FixedDialogFont() {
 }
 
 DialogUnits SystemFontUnits() { return DialogUnits(8, 16); }
+
+int TextLineHeight(const QFont& font) { return qCeil(QFontMetricsF(font).height()); }
 
 QFont SystemDialogFont() {
   QFont font(QStringLiteral("Liberation Sans"));

@@ -43,4 +43,9 @@ QFont SystemDialogFont();
 // The base units of the Windows "System" font: 8 x 16.
 DialogUnits SystemFontUnits();
 
+// The height a line of `font` takes down to the last pixel of its descenders
+// at any scale of the screen: its exact height, rounded up. (The rounded
+// height, QFontMetrics::height, leaves them a pixel short at scales 1.5 and 2.)
+int TextLineHeight(const QFont& font);
+
 }  // namespace tallimer::platform

@@ -1,7 +1,10 @@
 #include "message_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <utility>
 
@@ -53,6 +56,43 @@ QString WithBreakOpportunities(const QString& text) {
   return shown;
 }
 
+// The box as the converter shows it. To assistive technology its text is the
+// text as written: spoken or on a braille line, the break opportunities of the
+// display would be characters of their own.
+class WrappingMessageBox final : public QMessageBox {
+  Q_OBJECT
+
+ public:
+  WrappingMessageBox(Icon icon, const QString& caption, const QString& written, QWidget* parent)
+      : QMessageBox(icon, caption, WithBreakOpportunities(written), NoButton, parent),
+        m_written(written) {
+    for (QLabel* label : findChildren<QLabel*>()) {
+      if (label->text() == text()) label->setAccessibleName(written);
+    }
+  }
+
+  const QString& Written() const { return m_written; }
+
+ private:
+  QString m_written;
+};
+
+class MessageBoxAccessible final : public QAccessibleWidget {
+ public:
+  explicit MessageBoxAccessible(WrappingMessageBox* box)
+      : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Value) return static_cast<WrappingMessageBox*>(widget())->Written();
+    return QAccessibleWidget::text(type);
+  }
+};
+
+QAccessibleInterface* MessageBoxFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(WrappingMessageBox::staticMetaObject.className())) return nullptr;
+  return new MessageBoxAccessible(static_cast<WrappingMessageBox*>(object));
+}
+
 }  // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
@@ -72,9 +112,10 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
   MessageBoxRequest request{text, caption.empty() ? ApplicationCaption() : caption, type};
   if (Hook()) return Hook()(request);
 
-  QMessageBox box(IconOf(type), FromAnsi(request.caption),
-                  WithBreakOpportunities(FromAnsiLines(text)), QMessageBox::NoButton,
-                  owner != nullptr ? owner : QApplication::activeWindow());
+  static const bool bFactoryInstalled = (QAccessible::installFactory(MessageBoxFactory), true);
+  (void)bFactoryInstalled;
+  WrappingMessageBox box(IconOf(type), FromAnsi(request.caption), FromAnsiLines(text),
+                         owner != nullptr ? owner : QApplication::activeWindow());
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -99,3 +140,5 @@ int ShowMessageBox(QWidget* owner, const std::string& text, unsigned type,
 }
 
 }  // namespace tallimer::platform
+
+#include "message_box.moc"

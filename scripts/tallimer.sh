@@ -36,6 +36,7 @@ test_packages=(
   desktop-file-utils appstream man-db                 # validators of the installed tree
   dpkg-dev lintian devscripts                         # the Debian package and its checkers
   clang-format                                        # the formatting check
+  dbus-daemon at-spi2-core python3-pyatspi            # the screen-reader test: bus, AT-SPI, client
 )
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")

@@ -11,6 +11,7 @@
 #include "dialog_units.h"
 #include "palettes.h"
 #include "resources.h"
+#include "whole_lines.h"
 #include "window_fixture.h"
 
 namespace tallimer::test {
@@ -100,6 +101,74 @@ TEST_F(LayoutTest, NameLabelsLeaveTheFlagsWhole) {
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
     const QRect flag = Control(IDC_FLAG_FIRST + k)->geometry();
     EXPECT_EQ(withLabels.copy(flag), alone.copy(flag)) << "flag of row " << k;
+  }
+}
+
+// At every scale of the screen a name shows the lines that fit whole:
+// "Hong Kong Territory" its first, with no top of its second cut off below.
+TEST_F(LayoutTest, NamesShowWholeLinesAtEveryScale) {
+  Open(0, 0);
+  for (int k = 0; k < EURO_CURRENCIES; ++k) {
+    SCOPED_TRACE(k);
+    for (const qreal ratio : ScaleFactors()) {
+      SCOPED_TRACE(ratio);
+      ExpectWholeLines(*Label(k), ratio);
+    }
+  }
+}
+
+// The pictures of the tool buttons stand out from their faces under a light
+// and a dark desktop palette: along the edge of what a picture paints, the
+// colours differ from the face by the contrast a picture needs (3:1). Under the
+// light default the pictures are drawn as ever, without a rim.
+TEST_F(LayoutTest, ToolPicturesStandOutFromTheirFacesUnderEveryPalette) {
+  for (const auto& [paletteName, palette] : DesktopPalettes()) {
+    SCOPED_TRACE(paletteName);
+    const ScopedAppPalette desktop(palette);
+    Open();
+    for (const int nId : {IDC_SETTINGS, IDC_BACKCOLOR, IDC_WEBSITE, IDC_CLIPBOARD, IDC_ROTATE,
+                          IDC_UPDATE, IDC_PRINT}) {
+      SCOPED_TRACE(nId);
+      auto* button = static_cast<BitmapButton*>(Control(nId));
+      const int picture = button->NormalImage();
+      ASSERT_NE(picture, 0);
+      const QImage drawn = button->grab().toImage();
+      button->SetImage(0);
+      const QImage face = button->grab().toImage();
+      button->SetImage(picture);
+      const auto painted = [&](int x, int y) {
+        return drawn.rect().contains(x, y) && drawn.pixel(x, y) != face.pixel(x, y);
+      };
+      int edge = 0;
+      int standing = 0;
+      for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+          if (!painted(x, y)) continue;
+          if (painted(x - 1, y) && painted(x + 1, y) && painted(x, y - 1) && painted(x, y + 1)) {
+            continue;
+          }
+          ++edge;
+          // A smoothed edge fades into the face: the edge pixel or one of the
+          // picture's next to it.
+          double contrast = 1.0;
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              if (!painted(x + dx, y + dy)) continue;
+              contrast =
+                  std::max(contrast, platform::ContrastRatio(drawn.pixelColor(x + dx, y + dy),
+                                                             face.pixelColor(x + dx, y + dy)));
+            }
+          }
+          if (contrast >= platform::PICTURE_CONTRAST) ++standing;
+        }
+      }
+      ASSERT_GT(edge, 0);
+      EXPECT_GE(standing * 4, edge * 3) << standing << " of " << edge << " edge pixels";
+      if (palette.color(QPalette::Button).lightness() > 128) {
+        EXPECT_FALSE(button->DrawsRim());
+      }
+    }
+    m_dlg.reset();
   }
 }
 

@@ -56,5 +56,19 @@ TEST_F(UserLocaleTest, AmountsKeepThePointAndTextsTheUsersCharacterSet) {
   }
 }
 
+// The decimal comma these users type, key by key, gives the amount they mean.
+TEST_F(UserLocaleTest, TheirDecimalCommaGivesTheAmountTheyMean) {
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    SCOPED_TRACE(name);
+    StartUnder(name);
+    if (HasFatalFailure()) return;
+    Open();
+    QTest::keyClicks(Field(DEM), "100,5");
+    EXPECT_EQ(FieldText(DEM), "100.5");
+    EXPECT_EQ(FieldText(EUR), "51.38");
+    m_dlg.reset();
+  }
+}
+
 }  // namespace
 }  // namespace tallimer::test

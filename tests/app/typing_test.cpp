@@ -66,10 +66,54 @@ TEST_F(TypingTest, CorrectedTextIsRewrittenAndSounds) {
   Open();
   QTest::keyClicks(Field(DEM), "12,");
   // The comma became a point: the source field shows the recomputed amount,
-  // with the caret at its start.
+  // with the caret after the point and the decimals the format filled in
+  // selected, where the next digits go.
   EXPECT_EQ(FieldText(DEM), "12.00");
-  EXPECT_EQ(Field(DEM)->cursorPosition(), 0);
+  EXPECT_EQ(Field(DEM)->cursorPosition(), 3);
+  EXPECT_EQ(Field(DEM)->selectedText(), QStringLiteral("00"));
   EXPECT_EQ(m_sounds.sounds, std::vector<int>{IDR_WAVE_CORRECTED});
+}
+
+// Typed key by key, as people type: a decimal comma, or a letter by mistake,
+// and typing goes on where it was.
+TEST_F(TypingTest, TypingGoesOnWhereItWasAfterACorrection) {
+  struct Case {
+    const char* name;
+    int row;
+    const char* keys;
+    const char* field;
+    const char* euro;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"comma, Deutsche Mark", DEM, "100,5", "100.5", "51.38", "100.5 DEM = 51.38 EUR"},
+      {"comma, Swiss franc", CHF, "2,50", "2.50", "1.65", "2.50 CHF = 1.65 EUR"},
+      {"comma after thousands", DEM, "1234,56", "1234.56", "631.22", "1'234.56 DEM = 631.22 EUR"},
+      {"comma, lira without decimals", ITL, "100,5", "100.5", "0.05", "100.5 ITL = 0.05 EUR"},
+      {"comma first", DEM, ",5", ".5", "0.26", ".5 DEM = 0.26 EUR"},
+      {"a letter by mistake", DEM, "12a5", "125.00", "63.91", "125.00 DEM = 63.91 EUR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QTest::keyClicks(Field(c.row), c.keys);
+    EXPECT_EQ(FieldText(c.row), c.field);
+    EXPECT_EQ(FieldText(EUR), c.euro);
+    EXPECT_EQ(platform::ToAnsi(static_cast<QLineEdit*>(Control(IDC_SUMMARY))->text()), c.summary);
+    m_dlg.reset();
+  }
+}
+
+// Unrounded, the six decimals the format fills in give way to the typed ones.
+TEST_F(TypingTest, ADecimalCommaInTheUnroundedDisplay) {
+  Open();
+  QTest::mouseClick(Control(IDC_ROUNDEDOFF), Qt::LeftButton);
+  QTest::keyClicks(Field(DEM), "100,");
+  EXPECT_EQ(FieldText(DEM), "100.000000");
+  EXPECT_EQ(Field(DEM)->selectedText(), QStringLiteral("000000"));
+  QTest::keyClicks(Field(DEM), "25");
+  EXPECT_EQ(FieldText(DEM), "100.25");
+  EXPECT_EQ(FieldText(EUR), "      51.257011");
 }
 
 TEST_F(TypingTest, RoundedOffBoxSwitchesEveryRowAndRecomputes) {

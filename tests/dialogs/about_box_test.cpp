@@ -6,13 +6,19 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <string>
 
+#include "accessible_checks.h"
+#include "color_of.h"
 #include "dialog_units.h"
 #include "modal_script.h"
+#include "palettes.h"
+#include "qstring_print.h"
 #include "resource_numbers.h"
 #include "resources.h"
 #include "scripted_associations.h"
@@ -128,6 +134,114 @@ TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
   }
   OpenedAboutBox again;
   EXPECT_FALSE(again.m_linkWeb.IsVisited());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The links stay readable (4.5:1) on the box's background under a light and a
+// dark desktop palette, in each of their states; under the light default they
+// keep their colours.
+TEST(AboutBoxTest, LinksAreReadableUnderEveryPalette) {
+  for (const auto& [paletteName, palette] : test::DesktopPalettes()) {
+    SCOPED_TRACE(paletteName);
+    const test::ScopedAppPalette desktop(palette);
+    OpenedAboutBox dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QColor background = dialog.palette().color(QPalette::Window);
+    const bool light = background.lightness() > 128;
+    for (CLinkStatic* link : {&dialog.m_linkAuthor, &dialog.m_linkDesigner, &dialog.m_linkWeb}) {
+      SCOPED_TRACE(link->objectName().toStdString());
+      const auto move = [link](QPoint local) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(link->mapToGlobal(local)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(link, &event);
+      };
+      const std::pair<const char*, std::function<void()>> states[] = {
+          {"normal", [] {}},
+          {"visited", [link] { link->MarkVisited(true); }},
+          {"hover", [&] { move(QPoint(2, 2)); }},
+      };
+      for (const auto& [state, enter] : states) {
+        SCOPED_TRACE(state);
+        enter();
+        const QColor drawn = link->DrawnColor();
+        EXPECT_GE(platform::ContrastRatio(drawn, background), platform::TEXT_CONTRAST)
+            << drawn.name().toStdString() << " on " << background.name().toStdString();
+        // The underline is drawn in the text's colour itself.
+        EXPECT_TRUE(test::HasPixelOf(dialog.grab(link->geometry()).toImage(),
+                                     QRect(QPoint(0, 0), link->size()), drawn))
+            << drawn.name().toStdString();
+        if (light && std::string(state) != "hover") {
+          EXPECT_EQ(drawn, test::ColorOf(link->TextColor()));
+        }
+      }
+      move(QPoint(-5, -5));
+    }
+  }
+}
+
+// From the keyboard: OK has the focus first, Tab visits the three links from
+// top to bottom and back to OK, and Enter or Space on a link opens it.
+TEST(AboutBoxTest, LinksAreReachedAndOpenedFromTheKeyboard) {
+  test::ScriptedBoxes boxes;
+  test::RecordedLaunches launches;
+  test::ScriptedAssociations associations;  // the desktop names no application: the opener
+  launches.otherwise = platform::LaunchResult::Started;
+  QWidget mainWindow;
+  EXPECT_TRUE(test::DriveModal<CAboutBoxDlg>(
+      [&] { OpenAboutBox(&mainWindow); },
+      [&](CAboutBoxDlg& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_EQ(dialog.focusWidget(), dialog.Item(IDOK));
+        const std::pair<CLinkStatic*, Qt::Key> links[] = {{&dialog.m_linkAuthor, Qt::Key_Return},
+                                                          {&dialog.m_linkDesigner, Qt::Key_Space},
+                                                          {&dialog.m_linkWeb, Qt::Key_Enter}};
+        for (const auto& [link, key] : links) {
+          SCOPED_TRACE(link->objectName().toStdString());
+          QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+          ASSERT_EQ(dialog.focusWidget(), link);
+          const size_t before = launches.calls.size();
+          QTest::keyClick(link, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+          ASSERT_EQ(launches.calls.size(), before + 1);
+          EXPECT_EQ(launches.calls.back().arguments,
+                    QStringList{QString::fromStdString(link->Target())});
+          EXPECT_TRUE(link->IsVisited());
+          EXPECT_TRUE(dialog.isVisible());
+        }
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.Item(IDOK));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+      }));
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// To assistive technology each is a link named by its text and described by its
+// target, whose action opens it as a click does.
+TEST(AboutBoxTest, LinksAreLinksToAssistiveTechnology) {
+  test::ScriptedBoxes boxes;
+  test::RecordedLaunches launches;
+  test::ScriptedAssociations associations;
+  launches.otherwise = platform::LaunchResult::Started;
+  OpenedAboutBox dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (CLinkStatic* link : {&dialog.m_linkAuthor, &dialog.m_linkDesigner, &dialog.m_linkWeb}) {
+    SCOPED_TRACE(link->objectName().toStdString());
+    QAccessibleInterface* accessible = test::AccessibleOf(link);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
+    EXPECT_EQ(accessible->text(QAccessible::Name), link->text());
+    EXPECT_EQ(accessible->text(QAccessible::Description), platform::FromAnsi(link->Target()));
+    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_FALSE(accessible->state().traversed);
+    const size_t before = launches.calls.size();
+    test::DoAccessibleAction(link, QAccessibleActionInterface::pressAction());
+    // Opened once the request has been answered, as a click opens it.
+    QTRY_COMPARE(launches.calls.size(), before + 1);
+    EXPECT_EQ(launches.calls.back().arguments, QStringList{QString::fromStdString(link->Target())});
+    EXPECT_TRUE(accessible->state().traversed);
+  }
   EXPECT_TRUE(boxes.boxes.empty());
 }
 

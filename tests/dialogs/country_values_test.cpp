@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "accessible_checks.h"
 #include "converter_store.h"
 #include "country_values_dlg.h"
 #include "currency_rows.h"
 #include "layout_checks.h"
 #include "modal_script.h"
+#include "qstring_print.h"
 #include "recording_window.h"
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
@@ -137,6 +139,45 @@ TEST_F(CountryValuesDlgTest, TickingCfpSwitchesTheRateTextAndTheModeAtOnce) {
     EXPECT_EQ(Rate(dlg)->text(), expected[i]);
     EXPECT_EQ(g_bFrancCFP, i != 1);
   }
+}
+
+// Ticked by the keyboard or by assistive technology, the box acts as clicked;
+// the dialog's own write of the tick at opening changes nothing.
+TEST_F(CountryValuesDlgTest, CfpTickedByAnyMeansSwitchesTheRateText) {
+  const std::pair<const char*, void (*)(QCheckBox*)> ways[] = {
+      {"space key",
+       [](QCheckBox* box) {
+         box->setFocus();
+         QTest::keyClick(box, Qt::Key_Space);
+       }},
+      {"toggle action",
+       [](QCheckBox* box) {
+         test::DoAccessibleAction(box, QAccessibleActionInterface::toggleAction());
+       }},
+  };
+  for (const auto& [name, tick] : ways) {
+    SCOPED_TRACE(name);
+    g_bFrancCFP = true;
+    CCountryValuesDlg dlg;
+    Open(dlg, FRF);
+    ASSERT_TRUE(Cfp(dlg)->isChecked());
+    ASSERT_EQ(Rate(dlg)->text(), QStringLiteral("1000/8.38"));
+    tick(Cfp(dlg));
+    EXPECT_EQ(Rate(dlg)->text(), QStringLiteral("6.559570"));
+    EXPECT_FALSE(g_bFrancCFP);
+  }
+}
+
+// Assistive technology names the two fields by what they hold; "1 Euro ="
+// labels the rate.
+TEST_F(CountryValuesDlgTest, FieldsHaveNames) {
+  CCountryValuesDlg dlg;
+  Open(dlg, USD);
+  EXPECT_EQ(test::AccessibleName(Rate(dlg)), QStringLiteral("Exchange value for one euro"));
+  EXPECT_EQ(test::AccessibleName(dlg.Item(IDC_CV_ISO)), QStringLiteral("ISO code"));
+  const auto labels = test::AccessibleOf(Rate(dlg))->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("1 Euro ="));
 }
 
 TEST_F(CountryValuesDlgTest, CancellingRestoresTheCfpModeItOpenedWith) {

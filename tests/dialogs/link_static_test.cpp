@@ -71,7 +71,8 @@ class LinkTest : public ::testing::Test {
   }
 
   int TextWidth() const { return QFontMetrics(link->font()).horizontalAdvance(link->text()); }
-  int TextHeight() const { return QFontMetrics(link->font()).height(); }
+  // The height of the text's line down to its descenders' last pixel.
+  int TextHeight() const { return platform::TextLineHeight(link->font()); }
 
   std::unique_ptr<QWidget> dialog;
   CLinkStatic* link = nullptr;
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, FitToTextTest,
 
 TEST_F(LinkTest, CentredImageStyleKeepsTheVerticalCentre) {
   link->setFont(platform::DialogFont());
-  const int cy = QFontMetrics(link->font()).height();
+  const int cy = TextHeight();
   struct Case {
     int extraHeight, expectedTop, heightOverText;
   };
@@ -172,14 +173,17 @@ TEST_F(LinkTest, HoverColourWhileTheMouseIsOverAndTheMouseHeldUntilItLeaves) {
   Attach(QStringLiteral("http://www.vantorq.example/"), QRect(10, 10, 300, 20));
   Show();
   const QColor normal = ColorOf(link->m_clrNormal);
-  const QColor hover = ColorOf(link->m_clrHover);
-  ASSERT_NE(hover, BACKGROUND);
   EXPECT_GT(PixelsOf(normal), 0);
-  EXPECT_EQ(PixelsOf(hover), 0);
 
   MoveTo(QPoint(2, 2));
   EXPECT_TRUE(link->IsHovered());
   EXPECT_EQ(QWidget::mouseGrabber(), link);
+  EXPECT_EQ(link->TextColor(), link->m_clrHover);
+  // The desktop's highlight, white here, would hardly show on the grey: it is
+  // drawn darkened to a readable colour.
+  const QColor hover = link->DrawnColor();
+  ASSERT_NE(hover, normal);
+  EXPECT_GE(platform::ContrastRatio(hover, BACKGROUND), platform::TEXT_CONTRAST);
   EXPECT_GT(PixelsOf(hover), 0);
   EXPECT_EQ(PixelsOf(normal), 0);
 

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "accessible_checks.h"
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "layout_checks.h"
 #include "modal_script.h"
 #include "palettes.h"
+#include "qstring_print.h"
 #include "recording_window.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
@@ -403,6 +405,57 @@ TEST_F(SettingsTest, TabOrderAndNoDefaultButton) {
     EXPECT_FALSE(button->isDefault());
     EXPECT_FALSE(button->autoDefault());
   }
+}
+
+// Assistive technology names every field: the listing by what it holds, the
+// three locations by the words of their sources, Web Country by its label.
+TEST_F(SettingsTest, EveryFieldHasAName) {
+  CSettingsDlg dlg;
+  const std::pair<int, const char*> names[] = {
+      {IDC_SET_LISTING, "Current rates"},
+      {IDC_SET_SHAREDFILE, "Shared file path"},
+      {IDC_SET_INTRANET, "Intranet Web URL"},
+      {IDC_SET_INTERNET, "INTERNET Web URL"},
+      {IDC_SET_WEBCOUNTRY, "Web Country"},
+      {IDC_SET_RADIO_SHARED, "Shared file path"},
+      {IDC_SET_RADIO_INTRANET, "Intranet Web URL *"},
+      {IDC_SET_RADIO_INTERNET, "INTERNET Web URL *"},
+  };
+  for (const auto& [id, name] : names) {
+    EXPECT_EQ(test::AccessibleName(dlg.Item(id)), QString::fromLatin1(name)) << id;
+  }
+  const auto labels =
+      test::AccessibleOf(dlg.Item(IDC_SET_WEBCOUNTRY))->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), QStringLiteral("Web Country"));
+}
+
+// The keyboard reaches the rate sources by their letters, which check them;
+// the arrow keys move on among them.
+TEST_F(SettingsTest, SourcesAreChosenFromTheKeyboard) {
+  boxes.answers = {IDYES};
+  EXPECT_TRUE(Settings([](CSettingsDlg& dlg) {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const std::pair<Qt::Key, int> letters[] = {{Qt::Key_I, IDC_SET_RADIO_INTRANET},
+                                               {Qt::Key_E, IDC_SET_RADIO_INTERNET},
+                                               {Qt::Key_S, IDC_SET_RADIO_SHARED}};
+    for (const auto& [key, id] : letters) {
+      SCOPED_TRACE(id);
+      QTest::keyClick(dlg.focusWidget(), key, Qt::AltModifier);
+      QTRY_VERIFY(dlg.ItemAs<QRadioButton>(id)->isChecked());
+      EXPECT_EQ(dlg.focusWidget(), dlg.Item(id));
+    }
+    QTest::keyClick(dlg.focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(dlg.ItemAs<QRadioButton>(IDC_SET_RADIO_INTRANET)->isChecked());
+    EXPECT_EQ(dlg.focusWidget(), dlg.Item(IDC_SET_RADIO_INTRANET));
+    // Tab goes on to the template's next tab stop, as from any other control.
+    QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dlg.focusWidget(), dlg.Item(IDC_SET_SYSINFO));
+    dlg.Item(IDC_SET_SAVE)->setFocus();
+    QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+  }));
+  EXPECT_EQ(conv.m_settings.m_nFileType, RATE_INTRANET_URL);
 }
 
 TEST_F(SettingsTest, TemplateLayoutInTheFixedPitchFont) {

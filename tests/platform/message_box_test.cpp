@@ -10,7 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "accessible_checks.h"
 #include "modal_script.h"
+#include "qstring_print.h"
 #include "text_codec.h"
 #include "win_types.h"
 
@@ -51,6 +53,20 @@ TEST(MessageBoxTest, LongWordsWrapInsideTheBoxAndTheScreen) {
       EXPECT_LE(label->heightForWidth(label->width()), label->height());
     });
   }
+}
+
+// Spoken or on a braille line, the break opportunities would be characters of
+// their own: assistive technology reads the text as written.
+TEST(MessageBoxTest, AssistiveTechnologyReadsTheTextAsWritten) {
+  const std::string text =
+      QUESTION + ("http://host.example/" + std::string(100, 'a') + "/Euro.htm");
+  WhileShown(text, [&](QMessageBox& box) {
+    const QStringList texts = test::AccessibleTexts(test::AccessibleOf(&box));
+    for (const QString& spoken : texts) {
+      EXPECT_FALSE(spoken.contains(QChar(0x200B))) << spoken.toStdString();
+    }
+    EXPECT_TRUE(texts.contains(FromAnsiLines(text)));
+  });
 }
 
 TEST(MessageBoxTest, TheHookSeesTheTextAsGiven) {
