@@ -5,10 +5,10 @@
 #include "command_line.h"
 #include "converter_app.h"
 #include "converter_store.h"
-#include "converter_window.h"
 #include "cstring_util.h"
 #include "http_page.h"
 #include "rate_age_text.h"
+#include "store_window.h"
 #include "terminal_conversion.h"
 #include "win_types.h"
 
@@ -19,7 +19,7 @@ const char* const PREFIX = "tallimer: ";
 
 // The window operations with nothing on screen: the members are all there is,
 // and a question gets the one answer the command gives.
-class CConsoleWindow : public IConverterWindow {
+class CConsoleWindow : public StoreWindow {
  public:
   explicit CConsoleWindow(int nAnswer) : m_nAnswer(nAnswer) {}
 

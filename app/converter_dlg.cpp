@@ -88,7 +88,7 @@ void SetFieldText(QLineEdit* edit, const std::string& bytes) {
 }  // namespace
 
 CConverterDlg::CConverterDlg(QWidget* pParent)
-    : QDialog(pParent), CConverterStore(static_cast<IConverterWindow*>(this)) {
+    : QDialog(pParent), CConverterStore(static_cast<StoreWindow*>(this)) {
   setWindowTitle(QString::fromLatin1(CAPTION));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

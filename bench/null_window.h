@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "converter_window.h"
+#include "store_window.h"
 #include "win_types.h"
 
 namespace tallimer::bench {
 
-class NullWindow : public IConverterWindow {
+class NullWindow : public StoreWindow {
  public:
   void UpdateData(bool) override {}
   void SetComputeImages(int, int, int, int) override {}

@@ -125,11 +125,11 @@ void CCountryValuesDlg::OnCancel() {
   CTemplateDialog::OnCancel();
 }
 
-void EditCountryValues(CConverterStore& conv, int n, QWidget* mainWindow) {
+void EditCountryValues(CConverterStore& conv, int n) {
   // Flag buttons pass 1 to 23; any other number names no row.
   if (n < 1 || n > EURO_CURRENCIES) return;
   CurrencyEntry& row = conv.m_currencies[static_cast<size_t>(n - 1)];
-  CCountryValuesDlg dlg(mainWindow);
+  CCountryValuesDlg dlg(MainWidget(conv));
   dlg.SetEntry(row);
   if (dlg.DoModal() != IDOK) return;
   dlg.GetEntry(row);

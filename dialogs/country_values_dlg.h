@@ -60,6 +60,6 @@ class CCountryValuesDlg : public CTemplateDialog {
 
 // Flag button of row number `n` (1 to 23): opens the dialog on the row; after a
 // Save the row is updated, both files are written and the window recomputed.
-void EditCountryValues(CConverterStore& conv, int n, QWidget* mainWindow);
+void EditCountryValues(CConverterStore& conv, int n);
 
 }  // namespace tallimer

@@ -6,16 +6,14 @@
 #include <ctime>
 #include <string>
 
-class QWidget;
-
 namespace tallimer {
 
 class CConverterStore;
 
 extern const char* const RESULTS_FILE;  // "results.txt", in the current directory
 
-// Button 1130: asks, writes the report and opens it. Message boxes go over `mainWindow`.
-void PrintResults(CConverterStore& conv, QWidget* mainWindow);
+// Button 1130: asks, writes the report and opens it.
+void PrintResults(CConverterStore& conv);
 
 // The report's last line for the given local time, with its line feed.
 std::string ReportTimeLine(const std::tm& local);

@@ -160,8 +160,8 @@ std::string SettingsListing(const CConverterCore& conv) {
   return listing;
 }
 
-void OnSettings(CConverterStore& conv, QWidget* mainWindow) {
-  CSettingsDlg dlg(mainWindow);
+void OnSettings(CConverterStore& conv) {
+  CSettingsDlg dlg(MainWidget(conv));
   dlg.m_strListing = SettingsListing(conv);
   dlg.SetSettings(conv.m_settings);
   dlg.DoModal();

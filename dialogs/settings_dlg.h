@@ -65,6 +65,6 @@ std::string SettingsListing(const CConverterCore& conv);
 
 // Button 1137 and the right click: shows the listing and the settings; a
 // confirmed Save replaces the window's settings and writes Euro.cfg at once.
-void OnSettings(CConverterStore& conv, QWidget* mainWindow);
+void OnSettings(CConverterStore& conv);
 
 }  // namespace tallimer

@@ -7,8 +7,9 @@
 #include <QWidget>
 
 #include "converter_store.h"
-#include "message_box.h"
 #include "screen_capture.h"
+#include "template_dialog.h"
+#include "win_types.h"
 
 namespace tallimer {
 
@@ -55,16 +56,15 @@ class SnapshotMimeData : public QMimeData {
   QImage m_kept;
 };
 
-CScreenSnapshot::CScreenSnapshot(QWidget* mainWindow) : m_pWindow(mainWindow) {}
-
 CScreenSnapshot::~CScreenSnapshot() { OnRenderAllFormats(); }
 
 void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
-  if (platform::ShowMessageBox(m_pWindow,
-                               "Do you want to put a copy of the screen in the Clipboard ?",
+  if (conv.Window().MessageBox("Do you want to put a copy of the screen in the Clipboard ?",
                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    // A failed capture keeps the previous picture and the clipboard as they were.
-    const QPixmap picture = platform::CaptureWindowFrame(m_pWindow);
+    // A failed capture, or a window with nothing to picture, keeps the previous
+    // picture and the clipboard as they were.
+    QWidget* const window = MainWidget(conv);
+    const QPixmap picture = window != nullptr ? platform::CaptureWindowFrame(window) : QPixmap();
     if (!picture.isNull()) {
       m_bmpSnapshot = picture;
       auto* offered = new SnapshotMimeData(this);

@@ -9,8 +9,6 @@
 #include <QPixmap>
 #include <QPointer>
 
-class QWidget;
-
 namespace tallimer {
 
 class CConverterStore;
@@ -21,14 +19,15 @@ constexpr unsigned CF_BITMAP = 2;
 
 class CScreenSnapshot {
  public:
-  explicit CScreenSnapshot(QWidget* mainWindow);
+  CScreenSnapshot() = default;
   // Renders the picture one last time for the clipboard (OnRenderAllFormats).
   ~CScreenSnapshot();
   CScreenSnapshot(const CScreenSnapshot&) = delete;
   CScreenSnapshot& operator=(const CScreenSnapshot&) = delete;
 
-  // Button 1128: asks, takes the picture and offers it on the clipboard; the
-  // window's fields are pushed again in every case.
+  // Button 1128: asks, takes the picture of the converter's window (MainWidget)
+  // and offers it on the clipboard; the window's fields are pushed again in
+  // every case.
   void CopyScreenToClipboard(CConverterStore& conv);
 
   // A copy of the held picture for the clipboard; a null image for any format
@@ -43,7 +42,6 @@ class CScreenSnapshot {
   int Renders() const { return m_nRenders; }
 
  private:
-  QWidget* m_pWindow;
   QPixmap m_bmpSnapshot;
   QPointer<SnapshotMimeData> m_pOffered;  // the clipboard deletes it when replaced
   int m_nRenders = 0;

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "converter_store.h"
 #include "text_codec.h"
 #include "win_types.h"
 
@@ -27,6 +28,8 @@ std::string OneLine(const QString& text) {
 }
 
 }  // namespace
+
+QWidget* MainWidget(CConverterStore& conv) { return dynamic_cast<QWidget*>(&conv.Window()); }
 
 CTemplateDialog::CTemplateDialog(QWidget* parent, const QFont& font, const std::string& caption,
                                  int cx, int cy)

@@ -15,11 +15,18 @@ class QKeyEvent;
 
 namespace tallimer {
 
+class CConverterStore;
+
 // Controls of a template that have no number (texts, group boxes).
 constexpr int IDC_STATIC = -1;
 
 // The question before a Save of the settings and of the country values.
 inline constexpr char SAVE_QUESTION[] = "Are you sure to save your new values";
+
+// The widget that the commands of the converter's state `conv` show their
+// dialogs over and picture: its window, which is the main window in the
+// program; nullptr where the window is no widget (a stand-in without a screen).
+QWidget* MainWidget(CConverterStore& conv);
 
 class CTemplateDialog : public QDialog {
   Q_OBJECT

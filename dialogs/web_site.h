@@ -1,8 +1,6 @@
 // The web button: the maker's internet or intranet web server in the browser.
 #pragma once
 
-class QWidget;
-
 namespace tallimer {
 
 class CConverterStore;
@@ -10,7 +8,7 @@ class CConverterStore;
 // Button 1133: asks which server, keeps its address in m_strUrl and opens it in
 // the desktop's default browser; with an empty address the browser starts on its
 // own start page, and for an internet address that names a document (the rates
-// themselves) the product's page opens. Message boxes go over `mainWindow`.
-void OpenWebSite(CConverterStore& conv, QWidget* mainWindow);
+// themselves) the product's page opens.
+void OpenWebSite(CConverterStore& conv);
 
 }  // namespace tallimer

@@ -1,6 +1,7 @@
 // The converter's state together with its files: the configuration Euro.cfg, the
 // rate file Euro.htm and the rate update. The main window derives from this class;
-// like the engine, it reaches the window only through IConverterWindow.
+// it reaches the window only through StoreWindow, the engine's operations and
+// the few that only the files and the rate update need.
 #pragma once
 
 #include <string>
@@ -9,12 +10,17 @@
 
 #include "converter_core.h"
 #include "http_page.h"
+#include "store_window.h"
 
 namespace tallimer {
 
 class CConverterStore : public CConverterCore {
  public:
-  explicit CConverterStore(IConverterWindow* pWindow) : CConverterCore(pWindow) {}
+  explicit CConverterStore(StoreWindow* pWindow)
+      : CConverterCore(pWindow), m_pStoreWindow(pWindow) {}
+
+  // The window this state belongs to (the commands of the dialogs reach it too).
+  StoreWindow& Window() { return *m_pStoreWindow; }
 
   // Euro.cfg (m_settings.m_strConfigFile, in the current directory).
   void LoadConfig();
@@ -70,6 +76,8 @@ class CConverterStore : public CConverterCore {
   // Shows `message` with the reason below it; false.
   bool FailUpdate(const std::string& message, unsigned nType,
                   const std::string& caption = std::string());
+
+  StoreWindow* m_pStoreWindow;
 };
 
 }  // namespace tallimer

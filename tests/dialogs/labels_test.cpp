@@ -8,14 +8,14 @@
 #include "about_box.h"
 #include "converter_store.h"
 #include "country_values_dlg.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "settings_dlg.h"
 #include "whole_lines.h"
 
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterStore>;
+using Converter = test::RecordedStore;
 
 TEST(DialogLabelsTest, ShowWholeLinesAtEveryScale) {
   test::CfpModeReset cfp;

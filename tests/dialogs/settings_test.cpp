@@ -19,7 +19,7 @@
 #include "modal_script.h"
 #include "palettes.h"
 #include "qstring_print.h"
-#include "recording_window.h"
+#include "recorded_main_window.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "settings_dlg.h"
@@ -29,7 +29,7 @@
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterStore>;
+using Converter = test::RecordedMainWindow;
 
 using namespace test::currency_rows;
 using platform::SystemInfoPrograms;
@@ -59,13 +59,12 @@ class SettingsTest : public ::testing::Test {
   }
   // Runs the window's command and plays `script` on its dialog.
   bool Settings(const std::function<void(CSettingsDlg&)>& script) {
-    return test::DriveModal<CSettingsDlg>([&] { OnSettings(conv, &mainWindow); }, script);
+    return test::DriveModal<CSettingsDlg>([&] { OnSettings(conv); }, script);
   }
 
   test::ScopedTempDir dir;  // first: the files are written here
   Converter conv;
   test::ScriptedBoxes boxes;
-  QWidget mainWindow;
 };
 
 // ------------------------------------------------------------------- the listing
@@ -111,7 +110,7 @@ TEST_F(SettingsTest, OpensWithTheListingTheSettingsAndTheFocusOnCancel) {
       "a";
   const SourceSettings before = conv.m_settings;
   EXPECT_TRUE(Settings([this](CSettingsDlg& dlg) {
-    EXPECT_EQ(dlg.parentWidget(), &mainWindow);
+    EXPECT_EQ(dlg.parentWidget(), static_cast<QWidget*>(&conv));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Current currencies and settings"));
     auto* listing = dlg.ItemAs<QPlainTextEdit>(IDC_SET_LISTING);
     EXPECT_TRUE(listing->isReadOnly());

@@ -11,7 +11,7 @@
 #include "atomic_file.h"
 #include "child_process.h"
 #include "converter_store.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
 #include "string_checks.h"
@@ -24,7 +24,7 @@ using test::DataPath;
 using test::OnDisk;
 using test::ReadBytes;
 using test::WriteBytes;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 
 std::vector<int> HiddenRows(const CConverterStore& store) {
   std::vector<int> rows;

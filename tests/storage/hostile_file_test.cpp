@@ -8,7 +8,7 @@
 
 #include "converter_store.h"
 #include "currency_rows.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scoped_temp_dir.h"
 #include "text_file.h"
 
@@ -18,7 +18,7 @@ namespace {
 using test::ReadBytes;
 using test::USD;
 using test::WriteBytes;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 
 class HostileFileTest : public ::testing::Test {
  protected:

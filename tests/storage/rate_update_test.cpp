@@ -15,7 +15,7 @@
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "http_test_server.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "reference_documents.h"
 #include "resource_ids.h"
 #include "scoped_library.h"
@@ -37,7 +37,7 @@ using test::ReferenceDocument;
 using test::ReferenceFixture;
 using test::WriteBytes;
 using test::WriteText;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 
 // The local rate file before the update, as the Windows program stores it.
 const char LOCAL_FILE[] = "currencyDate='04/01/2001';\r\r\ncurrencyUSD=0.945050;\r\r\n";

@@ -1,0 +1,35 @@
+// What only the files and the rate update ask of the window, beside the model's
+// handful (IConverterWindow): the wait cursor, a download run with its progress
+// dialog, the colour scheme and a repaint.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "converter_window.h"
+
+namespace tallimer {
+
+class CTransfer;
+
+class StoreWindow : public IConverterWindow {
+ public:
+  // Shown while a file is read or a page is fetched.
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+
+  // Runs `fetch`, the download of `url`, which reports to `transfer`, and returns
+  // once it has ended. The main window runs it on a thread of its own and keeps
+  // painting meanwhile; nothing of the converter runs until it ends, and the user
+  // can only cancel it (CTransfer::Cancel). `fetch` must not touch the window.
+  virtual void RunTransfer(const std::string& url, CTransfer& transfer,
+                           const std::function<void()>& fetch) = 0;
+
+  // Colour scheme m_nBackColor onto the window (background, button 1132's image).
+  virtual void ApplyBackColor() = 0;
+
+  // Repaints the whole client area, background included (the layout runs again).
+  virtual void InvalidateWindow() = 0;
+};
+
+}  // namespace tallimer

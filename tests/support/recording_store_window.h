@@ -1,0 +1,51 @@
+// The stand-in for the main window of the storage's tests: besides what
+// RecordingWindow records, the wait cursor, the downloads run, the colour
+// schemes applied and the repaints.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "converter_store.h"
+#include "recording_window.h"
+#include "store_window.h"
+#include "transfer.h"
+
+namespace tallimer::test {
+
+class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
+ public:
+  int waitCursorDepth = 0;
+  int waitCursorShown = 0;
+  int backColorApplied = 0;
+  int invalidations = 0;
+  std::vector<std::string> transfers;  // the URLs of the downloads run
+
+  // The user cancels the next downloads before any byte arrives.
+  bool bCancelTransfers = false;
+
+  void BeginWaitCursor() override {
+    ++waitCursorDepth;
+    ++waitCursorShown;
+  }
+  void EndWaitCursor() override { --waitCursorDepth; }
+  void RunTransfer(const std::string& url, CTransfer& transfer,
+                   const std::function<void()>& fetch) override {
+    transfers.push_back(url);
+    if (bCancelTransfers) transfer.Cancel();
+    fetch();
+  }
+  void ApplyBackColor() override { ++backColorApplied; }
+  void InvalidateWindow() override { ++invalidations; }
+
+  void ClearRecords() {
+    RecordingWindowOf<StoreWindow>::ClearRecords();
+    transfers.clear();
+  }
+};
+
+// The converter's state with its files, wired to the recorder.
+using RecordedStore = Recorded<CConverterStore, RecordingStoreWindow>;
+
+}  // namespace tallimer::test
