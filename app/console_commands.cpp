@@ -6,7 +6,6 @@
 #include "converter_app.h"
 #include "converter_store.h"
 #include "cstring_util.h"
-#include "http_page.h"
 #include "rate_age_text.h"
 #include "store_window.h"
 #include "terminal_conversion.h"
@@ -131,7 +130,7 @@ int RunUpdateRates(std::string& out, std::string& err) {
   if (store.m_settings.m_nFileType != RATE_SHARED_FILE) store.LoadRates();
   if (!store.UpdateRates()) {
     std::string why = store.m_strUpdateFailure;
-    if (!store.m_strUrl.empty()) why = WithoutCredentials(store.m_strUrl) + ": " + why;
+    if (!store.m_strUrl.empty()) why = store.UrlShown() + ": " + why;
     err = PREFIX + OneLine(store.m_strUpdateMessage + " (" + why + ")") + "\n";
     return 1;
   }

@@ -264,9 +264,9 @@ void CConverterDlg::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::Wait
 
 void CConverterDlg::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 
-void CConverterDlg::RunTransfer(const std::string& url, CTransfer& transfer,
+void CConverterDlg::RunTransfer(const std::string& source, CTransfer& transfer,
                                 const std::function<void()>& fetch) {
-  RunTransferWithProgress(this, url, transfer, fetch);
+  RunTransferWithProgress(this, source, transfer, fetch);
 }
 
 // A layout pass runs before the next frame, then the whole window repaints.

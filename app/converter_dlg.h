@@ -55,7 +55,7 @@ class CConverterDlg : public QDialog, public StoreWindow, public CConverterStore
   // What only the files and the rate update ask of it (StoreWindow).
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
-  void RunTransfer(const std::string& url, CTransfer& transfer,
+  void RunTransfer(const std::string& source, CTransfer& transfer,
                    const std::function<void()>& fetch) override;
   void ApplyBackColor() override;
   void InvalidateWindow() override;

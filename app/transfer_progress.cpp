@@ -12,7 +12,6 @@
 #include <QWindow>
 #include <memory>
 
-#include "http_page.h"
 #include "message_box.h"
 #include "text_codec.h"
 
@@ -89,16 +88,15 @@ class InputBlocker : public QObject {
 
 }  // namespace
 
-CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& url,
+CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& source,
                                            CTransfer& transfer)
     : QDialog(pOwner), m_transfer(transfer) {
   setWindowTitle(FromAnsi(platform::ApplicationCaption()));
   if (pOwner != nullptr) setFont(pOwner->font());
   setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(this);
-  m_lblSource = new QLabel(
-      QStringLiteral("Fetching the exchange values from\n") + FromAnsi(WithoutCredentials(url)),
-      this);
+  m_lblSource =
+      new QLabel(QStringLiteral("Fetching the exchange values from\n") + FromAnsi(source), this);
   m_lblSource->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblSource);
   m_lblReceived = new QLabel(this);
@@ -136,9 +134,9 @@ void CTransferProgressDlg::reject() {
   m_btnCancel->setEnabled(false);
 }
 
-void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
+void RunTransferWithProgress(QWidget* pOwner, const std::string& source, CTransfer& transfer,
                              const std::function<void()>& fetch) {
-  CTransferProgressDlg dialog(pOwner, url, transfer);
+  CTransferProgressDlg dialog(pOwner, source, transfer);
   const InputBlocker blocker(&dialog);
   QEventLoop loop;
   const std::unique_ptr<QThread> thread(QThread::create(fetch));

@@ -21,7 +21,8 @@ class CTransferProgressDlg : public QDialog {
   Q_OBJECT
 
  public:
-  CTransferProgressDlg(QWidget* pOwner, const std::string& url, CTransfer& transfer);
+  // `source`: where the download fetches from, as it may be shown.
+  CTransferProgressDlg(QWidget* pOwner, const std::string& source, CTransfer& transfer);
   ~CTransferProgressDlg() override;
 
   // Shows the dialog, modal over its owner.
@@ -43,11 +44,11 @@ class CTransferProgressDlg : public QDialog {
   bool m_bAppeared = false;
 };
 
-// Runs `fetch`, the download of `url` reporting to `transfer`, on a thread of its
-// own and returns once it has ended. Meanwhile the windows keep painting, every
-// input but the progress dialog's is dropped (a close request of the window
+// Runs `fetch`, the download from `source` (as it may be shown) reporting to
+// `transfer`, on a thread of its own and returns once it has ended. Meanwhile the windows keep
+// painting, every input but the progress dialog's is dropped (a close request of the window
 // included), and after PROGRESS_DELAY_MS the dialog appears over `pOwner`.
-void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
+void RunTransferWithProgress(QWidget* pOwner, const std::string& source, CTransfer& transfer,
                              const std::function<void()>& fetch);
 
 }  // namespace tallimer

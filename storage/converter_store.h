@@ -48,6 +48,9 @@ class CConverterStore : public CConverterCore {
   bool UpdateRates();
   std::string m_strUpdateFailure;
   std::string m_strUpdateMessage;
+  // m_strUrl as the converter shows it, in its question, its progress dialog and
+  // the command line's reason: without a user name and password.
+  std::string UrlShown() const { return WithoutCredentials(m_strUrl); }
 
   // Bounds of the download of a rate update.
   HttpLimits m_httpLimits;

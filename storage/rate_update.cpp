@@ -169,9 +169,10 @@ bool CConverterStore::UpdateRates() {
     m_strUrl = RateFileUrl(settings.m_nFileType == RATE_INTERNET_URL ? settings.m_strInternetUrl
                                                                      : settings.m_strIntranetUrl,
                            settings.m_strRateFile);
-    if (Window().MessageBox("Do you want to refresh your exchange values from this Web site\r\n" +
-                                WithoutCredentials(m_strUrl),
-                            MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    const std::string shown = UrlShown();
+    if (Window().MessageBox(
+            "Do you want to refresh your exchange values from this Web site\r\n" + shown,
+            MB_YESNO | MB_ICONQUESTION) != IDYES) {
       m_strUpdateFailure = "declined";
       return false;
     }
@@ -185,7 +186,7 @@ bool CConverterStore::UpdateRates() {
     std::string text;
     int nResult = 0;
     // Only the text counts: whatever went wrong, a failure delivers none.
-    Window().RunTransfer(url, transfer,
+    Window().RunTransfer(shown, transfer,
                          [&page, &url, &text, &nResult] { nResult = page.GetPage(url, text); });
     Window().EndWaitCursor();
     // The user's own Cancel needs no message: it fails the update, silently.

@@ -18,11 +18,13 @@ class StoreWindow : public IConverterWindow {
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
 
-  // Runs `fetch`, the download of `url`, which reports to `transfer`, and returns
-  // once it has ended. The main window runs it on a thread of its own and keeps
-  // painting meanwhile; nothing of the converter runs until it ends, and the user
-  // can only cancel it (CTransfer::Cancel). `fetch` must not touch the window.
-  virtual void RunTransfer(const std::string& url, CTransfer& transfer,
+  // Runs `fetch`, a download that reports to `transfer`, and returns once it has
+  // ended. `source` is where it fetches from, fit to be shown: the address
+  // without the user name and password of its authority. The main window runs
+  // `fetch` on a thread of its own and keeps painting meanwhile; nothing of the
+  // converter runs until it ends, and the user can only cancel it
+  // (CTransfer::Cancel). `fetch` must not touch the window.
+  virtual void RunTransfer(const std::string& source, CTransfer& transfer,
                            const std::function<void()>& fetch) = 0;
 
   // Colour scheme m_nBackColor onto the window (background, button 1132's image).

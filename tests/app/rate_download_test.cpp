@@ -160,22 +160,5 @@ TEST_F(RateDownloadTest, AQuickDownloadShowsNoDialog) {
   EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST(TransferProgressTest, TheUrlShownHasNoUserNameOrPassword) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"http://user:pw@host/euro/Euro.htm", "http://host/euro/Euro.htm"},
-      {"http://user@host:8080/Euro.htm", "http://host:8080/Euro.htm"},
-      {"http://a@b:c@host/", "http://host/"},
-      {"http://host/a@b/Euro.htm", "http://host/a@b/Euro.htm"},
-  };
-  for (const auto& [url, shown] : cases) {
-    CTransfer transfer;
-    CTransferProgressDlg dialog(nullptr, url, transfer);
-    const QString text = dialog.m_lblSource->text();
-    EXPECT_TRUE(text.endsWith(QLatin1Char('\n') + QString::fromLatin1(shown))) << url;
-    EXPECT_FALSE(text.contains(QLatin1String("pw")) || text.contains(QLatin1String("user")))
-        << text.toStdString();
-  }
-}
-
 }  // namespace
 }  // namespace tallimer::test

@@ -464,6 +464,30 @@ TEST_F(RateUpdateTest, ACancelledDownloadShowsNothingAndChangesNothing) {
   EXPECT_EQ(server.Connections(), 0);
 }
 
+// What the progress dialog shows is what the window is handed: the address
+// without the user name and password of its authority.
+TEST_F(RateUpdateTest, TheSourceHandedToTheProgressDialogHasNoUserNameOrPassword) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+  const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://user:pw@" + host + "/euro/", "http://" + host + "/euro/Euro.htm"},
+      {"http://user@" + host + "/", "http://" + host + "/Euro.htm"},
+      {"http://a@b:c@" + host + "/", "http://" + host + "/Euro.htm"},
+      {"http://" + host + "/a@b/", "http://" + host + "/a@b/Euro.htm"},
+  };
+  for (const auto& [base, shown] : cases) {
+    SCOPED_TRACE(base);
+    Reset();
+    UseWeb(RATE_INTRANET_URL, base);
+    store->bCancelTransfers = true;  // nothing needs to arrive
+    store->answers = {IDYES};
+    store->UpdateRates();
+    ASSERT_EQ(store->transfers, std::vector<std::string>{shown});
+    EXPECT_EQ(store->transfers[0].find("pw"), std::string::npos);
+    EXPECT_EQ(store->transfers[0].find("user"), std::string::npos);
+  }
+}
+
 TEST_F(RateUpdateTest, NoToTheQuestionSendsNothing) {
   HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
   UseWeb(RATE_INTRANET_URL, server.Url("/euro/"));

@@ -20,7 +20,7 @@ class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
   int waitCursorShown = 0;
   int backColorApplied = 0;
   int invalidations = 0;
-  std::vector<std::string> transfers;  // the URLs of the downloads run
+  std::vector<std::string> transfers;  // the sources of the downloads run, as shown
 
   // The user cancels the next downloads before any byte arrives.
   bool bCancelTransfers = false;
@@ -30,9 +30,9 @@ class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
     ++waitCursorShown;
   }
   void EndWaitCursor() override { --waitCursorDepth; }
-  void RunTransfer(const std::string& url, CTransfer& transfer,
+  void RunTransfer(const std::string& source, CTransfer& transfer,
                    const std::function<void()>& fetch) override {
-    transfers.push_back(url);
+    transfers.push_back(source);
     if (bCancelTransfers) transfer.Cancel();
     fetch();
   }
