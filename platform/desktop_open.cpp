@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "shared_library.h"
+#include "late_library.h"
 
 namespace tallimer::platform {
 
@@ -35,39 +35,27 @@ AssociationHook& Associations() {
 // the toolkit's, and linked). GIO is loaded with the first of them, not with the
 // program: with GObject and the libraries behind them it would cost every start
 // about 2 ms and 1 MiB.
-struct DesktopLibrary {
-  decltype(&g_content_type_guess) content_type_guess = nullptr;
-  decltype(&g_app_info_get_default_for_uri_scheme) app_info_get_default_for_uri_scheme = nullptr;
-  decltype(&g_app_info_get_default_for_type) app_info_get_default_for_type = nullptr;
-  decltype(&g_app_info_get_id) app_info_get_id = nullptr;
-  decltype(&g_desktop_app_info_new) desktop_app_info_new = nullptr;
-  decltype(&g_desktop_app_info_launch_uris_as_manager_with_fds)
-      desktop_app_info_launch_uris_as_manager_with_fds = nullptr;
-  decltype(&g_object_unref) object_unref = nullptr;  // GObject's, which GIO loads
+struct DesktopLibrary : LateFunctions {
+  TALLIMER_LATE_FUNCTION(content_type_guess, g_content_type_guess);
+  TALLIMER_LATE_FUNCTION(app_info_get_default_for_uri_scheme,
+                         g_app_info_get_default_for_uri_scheme);
+  TALLIMER_LATE_FUNCTION(app_info_get_default_for_type, g_app_info_get_default_for_type);
+  TALLIMER_LATE_FUNCTION(app_info_get_id, g_app_info_get_id);
+  TALLIMER_LATE_FUNCTION(desktop_app_info_new, g_desktop_app_info_new);
+  TALLIMER_LATE_FUNCTION(desktop_app_info_launch_uris_as_manager_with_fds,
+                         g_desktop_app_info_launch_uris_as_manager_with_fds);
+  TALLIMER_LATE_FUNCTION(object_unref, g_object_unref);  // GObject's, which GIO loads
 };
 
-bool LoadDesktopFunctions(void* handle, DesktopLibrary& api) {
-  return ResolveFunction(handle, "g_content_type_guess", api.content_type_guess) &&
-         ResolveFunction(handle, "g_app_info_get_default_for_uri_scheme",
-                         api.app_info_get_default_for_uri_scheme) &&
-         ResolveFunction(handle, "g_app_info_get_default_for_type",
-                         api.app_info_get_default_for_type) &&
-         ResolveFunction(handle, "g_app_info_get_id", api.app_info_get_id) &&
-         ResolveFunction(handle, "g_desktop_app_info_new", api.desktop_app_info_new) &&
-         ResolveFunction(handle, "g_desktop_app_info_launch_uris_as_manager_with_fds",
-                         api.desktop_app_info_launch_uris_as_manager_with_fds) &&
-         ResolveFunction(handle, "g_object_unref", api.object_unref);
-}
-
-CSharedLibrary<DesktopLibrary>& TheDesktopLibrary() {
-  static CSharedLibrary<DesktopLibrary> library("libgio-2.0.so.0", LoadDesktopFunctions);
+LateLibrary<DesktopLibrary>& TheDesktopLibrary() {
+  static LateLibrary<DesktopLibrary> library("libgio-2.0.so.0");
   return library;
 }
 
 // An object of GIO, released with the loaded library's own function.
 template <typename Object>
 auto Owned(const DesktopLibrary& gio, Object* object) {
-  const auto release = [unref = gio.object_unref](Object* p) { unref(p); };
+  const auto release = [&gio](Object* p) { gio.object_unref(p); };
   return std::unique_ptr<Object, decltype(release)>(object, release);
 }
 
