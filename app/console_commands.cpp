@@ -7,7 +7,7 @@
 #include "converter_store.h"
 #include "cstring_util.h"
 #include "rate_age_text.h"
-#include "store_window.h"
+#include "silent_window.h"
 #include "terminal_conversion.h"
 #include "win_types.h"
 
@@ -15,35 +15,6 @@ namespace tallimer {
 namespace {
 
 const char* const PREFIX = "tallimer: ";
-
-// The window operations with nothing on screen: the members are all there is,
-// and a question gets the one answer the command gives.
-class CConsoleWindow : public StoreWindow {
- public:
-  explicit CConsoleWindow(int nAnswer) : m_nAnswer(nAnswer) {}
-
-  void UpdateData(bool) override {}
-  void SetComputeImages(int, int, int, int) override {}
-  void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string&, unsigned nType, const std::string&) override {
-    if ((nType & MB_TYPEMASK) == MB_YESNO) return m_nAnswer;
-    return IDOK;
-  }
-  // A terminal command makes no sound.
-  void PlaySound(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  // The download runs here and now; an interrupt of the terminal ends it with
-  // the program, before anything is stored.
-  void RunTransfer(const std::string&, CTransfer&, const std::function<void()>& fetch) override {
-    fetch();
-  }
-  void ApplyBackColor() override {}
-  void InvalidateWindow() override {}
-
- private:
-  int m_nAnswer;
-};
 
 // A text of several lines (a message box's, the shared file's date and time) on
 // one line.
@@ -62,19 +33,13 @@ std::string OneLine(const std::string& text) {
 
 std::string Quoted(const std::string& bytes) { return "'" + Printable(bytes) + "'"; }
 
-// The converter's state over the current folder's files, as the window has it
-// once it is open: Euro.cfg read, the table built for its CFP mode.
-void OpenFiles(CConverterStore& store) {
-  store.LoadConfig();
-  store.BuildCurrencyTable();
-}
-
 }  // namespace
 
 int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
-  CConsoleWindow window(IDNO);
+  SilentWindow window(IDNO);
   CConverterStore store(&window);
-  OpenFiles(store);
+  store.OpenFiles();
+  // A conversion fetches nothing, even from the shared file.
   store.LoadRates();
 
   // The row converted from, and the one row asked for (--to), by their codes.
@@ -120,15 +85,11 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
 
 int RunUpdateRates(std::string& out, std::string& err) {
   // The user asked for the update: its question is answered Yes.
-  CConsoleWindow window(IDYES);
+  SilentWindow window(IDYES);
   CConverterStore store(&window);
   RemoveInterruptedSaves(store.m_settings);
-  OpenFiles(store);
-  // The window's start: the shared file is fetched then, any other source's
-  // rates read from the local file, so that a document listing only some rows
-  // keeps the others' rates.
-  if (store.m_settings.m_nFileType != RATE_SHARED_FILE) store.LoadRates();
-  if (!store.UpdateRates()) {
+  store.OpenFiles();
+  if (!store.LoadStartRates(true)) {
     std::string why = store.m_strUpdateFailure;
     if (!store.m_strUrl.empty()) why = store.UrlShown() + ": " + why;
     err = PREFIX + OneLine(store.m_strUpdateMessage + " (" + why + ")") + "\n";

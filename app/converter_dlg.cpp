@@ -301,8 +301,9 @@ void CConverterDlg::OnInitDialog() {
   // 3. Icon: given to the window system after the first frame (event()), so that
   //    its sizes are drawn once the window shows.
   // 4. The compute buttons are ours already; the layout pass loads their images.
-  // 5, 6. Settings, colour scheme, ring start, hidden rows, CFP mode.
-  LoadConfig();
+  // 5, 6, 8. Settings, colour scheme, ring start, hidden rows, CFP mode; the
+  //    table, built for the CFP mode just read and keeping the hidden flags.
+  OpenFiles();
   ApplyBackColor();
   // 7. Images of the flags and of the command buttons.
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
@@ -314,17 +315,11 @@ void CConverterDlg::OnInitDialog() {
   for (const auto& [nId, nBitmap] : images) {
     static_cast<BitmapButton*>(GetDlgItem(nId))->SetImage(nBitmap);
   }
-  // 8. The table, built for the CFP mode just read and keeping the hidden flags.
-  BuildCurrencyTable();
   SetAccessibleNames();
   // 9, 10. Tooltips.
   SetToolTips();
   // 11. Rates: fetched from the shared file, or read from the local file.
-  if (m_settings.m_nFileType == RATE_SHARED_FILE) {
-    UpdateRates();
-  } else {
-    LoadRates();
-  }
+  LoadStartRates(false);
   // The date read from the rate file must be shown before any computation
   // pulls the controls back into the members.
   UpdateData(false);

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "converter_core.h"
-#include "null_window.h"
+#include "silent_window.h"
 
 namespace {
 
 using namespace tallimer;
 
-using bench::NullWindow;
-
 void BM_ComputeFromTypedAmount(benchmark::State& state) {
-  NullWindow window;
+  SilentWindow window(IDYES);
   CConverterCore core(&window);
   core.BuildCurrencyTable();
   core.m_bRoundedOff = static_cast<int>(state.range(0));

@@ -17,16 +17,14 @@
 
 #include "converter_store.h"
 #include "http_page.h"
-#include "null_window.h"
 #include "reference_rates.h"
+#include "silent_window.h"
 #include "text_file.h"
 #include "transfer.h"
 
 namespace {
 
 using namespace tallimer;
-
-using bench::NullWindow;
 
 // A temporary folder for the whole run, removed at exit. The name is never
 // destroyed, so that the exit handler can still read it.
@@ -58,7 +56,7 @@ std::string BigFile(int megabytes) {
 }
 
 std::string ProgramConfig() {
-  NullWindow window;
+  SilentWindow window(IDYES);
   CConverterStore store(&window);
   store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
   store.SaveConfig();
@@ -127,7 +125,7 @@ BENCHMARK(BM_FindRecordInOneLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 void BM_LoadConfig(benchmark::State& state) {
   const std::string path = state.range(0) == 0 ? ProgramConfig() : BigFile(50);
   for (auto _ : state) {
-    NullWindow window;
+    SilentWindow window(IDYES);
     CConverterStore store(&window);
     store.m_settings.m_strConfigFile = path;
     store.LoadConfig();
@@ -143,7 +141,7 @@ std::string KeysAtTheEnd(int kind, int megabytes) {
   const std::string path = Folder() + "/keys-at-the-end-" + std::to_string(kind) + "-" +
                            std::to_string(megabytes) + (kind == 0 ? ".cfg" : ".htm");
   if (!std::filesystem::exists(path)) {
-    NullWindow window;
+    SilentWindow window(IDYES);
     CConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_currencies[20].m_bHidden = true;
@@ -177,7 +175,7 @@ void BM_LoadWithKeysAtTheEnd(benchmark::State& state) {
   const bool rates = state.range(0) == 1;
   const std::string path = KeysAtTheEnd(rates ? 1 : 0, static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    NullWindow window;
+    SilentWindow window(IDYES);
     CConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_strRateDate = "04/01/2001";
@@ -208,7 +206,7 @@ BENCHMARK(BM_LoadWithKeysAtTheEnd)
 void BM_ApplyRateText(benchmark::State& state) {
   CTextFile file;
   file.ReadFile(BigFile(50));
-  NullWindow window;
+  SilentWindow window(IDYES);
   CConverterStore store(&window);
   store.BuildCurrencyTable();
   for (auto _ : state) {
@@ -242,7 +240,7 @@ BENCHMARK(BM_ReadReferenceRates)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecon
 
 // The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
 void BM_SaveConfig(benchmark::State& state) {
-  NullWindow window;
+  SilentWindow window(IDYES);
   CConverterStore store(&window);
   store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
   for (auto _ : state) store.SaveConfig();

@@ -41,6 +41,11 @@ std::vector<std::string> ConfigKeys() {
 
 }  // namespace
 
+void CConverterStore::OpenFiles() {
+  LoadConfig();
+  BuildCurrencyTable();
+}
+
 void CConverterStore::LoadConfig() {
   // One pass over the file for all the keys, however big it is.
   const CRecordIndex records(m_settings.m_strConfigFile, "=", ConfigKeys());

@@ -22,6 +22,17 @@ class CConverterStore : public CConverterCore {
   // The window this state belongs to (the commands of the dialogs reach it too).
   StoreWindow& Window() { return *m_pStoreWindow; }
 
+  // What every start reads of the current folder, the window's and the
+  // terminal's: Euro.cfg, then the table, built for the CFP mode it names and
+  // keeping the rows it hides.
+  void OpenFiles();
+  // The rates a start shows: with the shared file as the source, fetched from
+  // it (UpdateRates), as each start with that source does; else read from the
+  // local rate file, then, where `bUpdate`, updated from the source, so that a
+  // document listing only some rows keeps the others' rates. False when an
+  // update failed, was declined or cancelled.
+  bool LoadStartRates(bool bUpdate);
+
   // Euro.cfg (m_settings.m_strConfigFile, in the current directory).
   void LoadConfig();
   void SaveConfig();
@@ -29,6 +40,9 @@ class CConverterStore : public CConverterCore {
   // Euro.htm (m_settings.m_strRateFile, in the current directory).
   void SaveRates();
   void LoadRates();
+  // The date and the rates of a fetched text: its scanner and its last step are
+  // those of a rate update of such a text (UpdateRates), which also checks,
+  // rounds to the file's six decimals and stores them first.
   void ApplyRateText(const std::string& text);
   // The rates of `table` (by default the converter's) as SaveRates writes them,
   // dated `date`; WriteFile's result.
@@ -63,12 +77,17 @@ class CConverterStore : public CConverterCore {
   // value is no usable rate.
   using RowRates = std::vector<std::pair<int, double>>;
 
-  // ApplyRateText's scanner: the first run of date characters of `text`, and in
-  // `rates` the rate of every row without a fixed rate whose key it finds.
+  // The scanner of a fetched text: the first run of date characters of `text`,
+  // and in `rates` the rate of every row that takes one (TakesRate) whose key it
+  // finds.
   std::string ScanRateText(const std::string& text, RowRates& rates) const;
   // The date as the window shows it: a short date of the shared file with the
   // file's time below it.
   std::string ShownRateDate(const std::string& date, const std::string& fileTime) const;
+  // The rates and the date of a text or a document applied, as ApplyRateText and
+  // a rate update both end: the rows' rates, the shared file's time and the date
+  // shown (ShownRateDate).
+  void ApplyRates(const RowRates& rates, const std::string& date, const std::string& fileTime);
   // Gives the rows their rates; a row left without one loses its amount too,
   // which was converted at the rate it no longer has.
   static void SetRates(CurrencyTable& table, const RowRates& rates);

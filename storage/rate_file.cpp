@@ -79,15 +79,9 @@ int CConverterStore::WriteRateFile(const std::string& date, const CurrencyTable&
 }
 
 void CConverterStore::LoadRates() {
-  // The euro-zone rates are fixed by law. The local file may be a downloaded one
-  // (the rate update keeps what it fetched), which must not change them; a file
-  // of SaveRates holds the same values.
-  const auto takesRate = [this](int i) {
-    return i != m_nEuroIndex && !m_currencies[static_cast<size_t>(i)].m_bFixedRate;
-  };
   std::vector<std::string> keys = {"currencyDate"};
-  for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    if (takesRate(i)) keys.push_back("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
+  for (const CurrencyEntry& row : m_currencies) {
+    if (TakesRate(row)) keys.push_back("currency" + row.m_strIso);
   }
   // One pass over the file for the date and every rate, however big it is.
   const CRecordIndex records(m_settings.m_strRateFile, "=", keys);
@@ -102,9 +96,9 @@ void CConverterStore::LoadRates() {
 
   RowRates rates;
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    if (!takesRate(i)) continue;
-    const std::string rate =
-        records.FindValue("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
+    const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    if (!TakesRate(row)) continue;
+    const std::string rate = records.FindValue("currency" + row.m_strIso);
     if (!rate.empty()) rates.emplace_back(i, RateOfValue(rate));
   }
   SetRates(m_currencies, rates);
@@ -113,15 +107,15 @@ void CConverterStore::LoadRates() {
 void CConverterStore::ApplyRateText(const std::string& text) {
   if (text.empty()) return;
   RowRates rates;
-  m_strRateDate = ShownRateDate(ScanRateText(text, rates), m_strFileTime);
-  SetRates(m_currencies, rates);
+  const std::string date = ScanRateText(text, rates);
+  ApplyRates(rates, date, m_strFileTime);
 }
 
 std::string CConverterStore::ScanRateText(const std::string& text, RowRates& rates) const {
   std::string date = ScanRun(text, 0, InDateSet);
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
     const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-    if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
+    if (!TakesRate(row)) continue;
     const std::string key = "currency" + row.m_strIso;
     // Only a key from the second character on counts.
     const size_t found = text.find(key);
@@ -138,6 +132,13 @@ std::string CConverterStore::ShownRateDate(const std::string& date,
     return date + "\r\n" + fileTime;
   }
   return date;
+}
+
+void CConverterStore::ApplyRates(const RowRates& rates, const std::string& date,
+                                 const std::string& fileTime) {
+  SetRates(m_currencies, rates);
+  m_strFileTime = fileTime;
+  m_strRateDate = ShownRateDate(date, fileTime);
 }
 
 void CConverterStore::SetRates(CurrencyTable& table, const RowRates& rates) {

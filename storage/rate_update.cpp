@@ -85,7 +85,7 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
     if (!ReadReferenceRates(text, document, m_strUpdateFailure)) return false;
     for (int i = 0; i < EURO_CURRENCIES; ++i) {
       const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-      if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
+      if (!TakesRate(row)) continue;
       for (const auto& [currency, rate] : document.rates) {
         if (currency != row.m_strIso) continue;
         rates.emplace_back(i, rate);
@@ -123,10 +123,16 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
     m_strUpdateFailure = "the rate file " + m_settings.m_strRateFile + " could not be written";
     return false;
   }
-  SetRates(m_currencies, rates);
-  m_strFileTime = fileTime;
-  m_strRateDate = ShownRateDate(shown, fileTime);
+  ApplyRates(rates, shown, fileTime);
   return true;
+}
+
+bool CConverterStore::LoadStartRates(bool bUpdate) {
+  if (m_settings.m_nFileType != RATE_SHARED_FILE) {
+    LoadRates();
+    if (!bUpdate) return true;
+  }
+  return UpdateRates();
 }
 
 bool CConverterStore::FailUpdate(const std::string& message, unsigned nType,

@@ -223,33 +223,19 @@ bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
 
 bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::string& value3) {
   if (m_strText.empty() || key.empty()) return false;
-  // Lines are looked at in place and only their first three fields are cut: a
-  // big file or a line of millions of separators stays cheap.
-  m_nPos = 0;
-  size_t start = 0;
-  size_t length = 0;
-  bool more = true;
-  while (more) {
-    more = NextLine(start, length);
-    if (length == 0) return false;
-    const std::string_view line = std::string_view(m_strText).substr(start, length);
-    // Field 1 can only be the key on a line that starts with it.
-    if (line.compare(0, key.size(), key) != 0) continue;
-    std::string_view fields[3];
-    CFieldSplitter::SplitFirst(line, m_strSeparator, fields, 3);
-    if (fields[0] != key) continue;
-    value2.assign(fields[1]);
-    value3.assign(fields[2]);
-    return true;
-  }
-  return false;
+  // Every search starts at the top of the text.
+  const CRecordIndex index(*this, {key});
+  m_nPos = static_cast<int>(index.PassEnd());
+  return index.FindRecord(key, value2, value3);
 }
 
 CRecordIndex::CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys)
     : m_strSeparator(file.m_strSeparator) {
   NameKeys(keys);
   m_bText = !file.m_strText.empty();
-  if (m_nLeft > 0) Feed(std::string_view(file.m_strText).substr(0, MAX_TEXT));
+  const std::string_view text = std::string_view(file.m_strText).substr(0, MAX_TEXT);
+  m_nPassEnd = text.size();
+  if (m_nLeft > 0) Feed(text);
   Finish();
 }
 
@@ -276,11 +262,14 @@ void CRecordIndex::NameKeys(const std::vector<std::string>& keys) {
     auto& [name, record] = *m_records.try_emplace(key).first;
     m_wanted.emplace(name, &record);
     m_nLongest = std::max(m_nLongest, name.size());
+    m_firstBytes.set(static_cast<unsigned char>(name[0]));
   }
   m_nLeft = m_wanted.size();
 }
 
 CRecordIndex::Record* CRecordIndex::Candidate(std::string_view line) const {
+  // A line that starts as no key does is none (a key is never empty).
+  if (line.empty() || !m_firstBytes.test(static_cast<unsigned char>(line[0]))) return nullptr;
   // Field 1 of a key's line has at most m_nLongest characters: the separator, if
   // the line has one, is looked for only where it could end such a field. So the
   // start of a line decides too, once it is longer than that and the separator.
@@ -312,12 +301,17 @@ bool CRecordIndex::TakeLine(std::string_view line) {
 
 void CRecordIndex::Continue(std::string_view piece) {
   if (m_bSkipPartial) return;
-  m_strPartial.append(piece);
-  // A line that can be no wanted record is not kept, however long it runs.
-  if (m_strPartial.size() > m_nLongest + m_strSeparator.size() &&
-      Candidate(m_strPartial) == nullptr) {
+  if (!m_strPartial.empty()) {
+    m_strPartial.append(piece);
+    piece = m_strPartial;
+  }
+  // A line that can be no wanted record is not kept, however long it runs, nor
+  // copied once its start tells.
+  if (piece.size() > m_nLongest + m_strSeparator.size() && Candidate(piece) == nullptr) {
     m_bSkipPartial = true;
     m_strPartial.clear();
+  } else if (m_strPartial.empty()) {
+    m_strPartial.assign(piece);
   }
 }
 
@@ -353,7 +347,10 @@ bool CRecordIndex::Feed(std::string_view text) {
     } else if (text[at] == '\n') {
       ++at;
     }
-    if (!bMore) return false;
+    if (!bMore) {
+      m_nPassEnd = at;
+      return false;
+    }
   }
   return true;
 }

@@ -366,6 +366,41 @@ TEST(TextFileRecordTest, FindsTheFirstLineWithTheKey) {
   }
 }
 
+// A search reads from the top, line by line, as ReadRecord does: the next line
+// read is the one after the line the search ended on.
+TEST(TextFileRecordTest, TheNextLineReadIsTheOneAfterTheSearch) {
+  struct Case {
+    const char* key;
+    bool found;
+    std::string next;  // what ReadLine gives after the search
+  };
+  const Case cases[] = {
+      {"K", true, "L=3"},   // past the line found
+      {"M", false, "M=4"},  // past the empty line that ended the search
+      {"A", true, "K=2"},   // the first line
+      {"L", true, ""},      // the empty line comes next
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    CTextFile file;
+    file.SetText("A=1\r\nK=2\r\nL=3\r\n\r\nM=4");
+    file.m_strSeparator = "=";
+    file.m_nPos = 7;
+    std::string v2, v3;
+    EXPECT_EQ(file.FindRecord(c.key, v2, v3), c.found);
+    std::string line = "left over";
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(line, c.next);
+  }
+  // A search that reads the whole text leaves nothing to read.
+  CTextFile file;
+  file.SetText("A=1\r\nK=2");
+  file.m_strSeparator = "=";
+  std::string v2, v3;
+  EXPECT_FALSE(file.FindRecord("Z", v2, v3));
+  EXPECT_EQ(file.m_nPos, 8);
+}
+
 // Keys as a reader names them, and some near them.
 const std::vector<std::string> NEAR_KEYS = {"K", "L", "A",   "K ", " K", "K K",
                                             "",  "=", "K=1", "Kx", "M"};
