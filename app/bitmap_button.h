@@ -16,7 +16,7 @@ class BitmapButton : public QAbstractButton {
   // Tool: a push button whose picture stands out from its face under any
   // desktop palette: where the picture's outline would not (dark faces), a rim
   // in the face's text colour goes round it.
-  enum class Kind { OwnerDrawn, Push, Tool };
+  enum class Kind { OWNER_DRAWN, PUSH, TOOL };
 
   BitmapButton(Kind kind, QWidget* parent);
 

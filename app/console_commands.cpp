@@ -37,7 +37,7 @@ std::string Quoted(const std::string& bytes) { return "'" + Printable(bytes) + "
 
 int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   SilentWindow window(IDNO);
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.OpenFiles();
   // A conversion fetches nothing, even from the shared file.
   store.LoadRates();
@@ -57,9 +57,9 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   int nOnly = -1;
   if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
   const AmountArgument amount = ReadAmountArgument(line.m_strAmount);
-  if (amount.reading != AmountReading::kAmount) {
+  if (amount.reading != AmountReading::AMOUNT) {
     err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
-          (amount.reading == AmountReading::kOverTheLimit
+          (amount.reading == AmountReading::OVER_THE_LIMIT
                ? " is over the limit of " + Format("%.0f", AMOUNT_LIMIT)
                : std::string(" is not a number")) +
           ".\n";
@@ -70,8 +70,8 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   RemoveInterruptedSaves(store.m_settings);
   const TerminalConversion conversion =
       ConvertForTerminal(store.m_currencies, nSource, amount.value, line.m_bUnrounded, nOnly);
-  if (conversion.failure != ConversionFailure::kNone) {
-    const bool bSource = conversion.failure == ConversionFailure::kSourceHasNoValue;
+  if (conversion.failure != ConversionFailure::NONE) {
+    const bool bSource = conversion.failure == ConversionFailure::SOURCE_HAS_NO_VALUE;
     const int nRow = bSource ? nSource : nOnly;
     err = PREFIX + store.m_currencies[static_cast<size_t>(nRow)].m_strIso +
           " has no usable exchange value: the amount cannot be converted " +
@@ -86,7 +86,7 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
 int RunUpdateRates(std::string& out, std::string& err) {
   // The user asked for the update: its question is answered Yes.
   SilentWindow window(IDYES);
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   RemoveInterruptedSaves(store.m_settings);
   store.OpenFiles();
   if (!store.LoadStartRates(true)) {

@@ -1,6 +1,6 @@
 // The converter's one window: the ring of the thirteen euro-zone rows around the
 // euro, the column of the ten other currencies, and the buttons of the commands.
-// It is the converter state itself (CConverterStore) and the window operations
+// It is the converter state itself (ConverterStore) and the window operations
 // that state rests on (StoreWindow).
 #pragma once
 
@@ -30,7 +30,7 @@ class BitmapButton;
 // Number of positions of the ring, its centre included.
 constexpr int RING_POSITIONS = 13;
 
-class CConverterDlg : public QDialog, public StoreWindow, public CConverterStore {
+class CConverterDlg : public QDialog, public StoreWindow, public ConverterStore {
   Q_OBJECT
 
  public:
@@ -45,7 +45,7 @@ class CConverterDlg : public QDialog, public StoreWindow, public CConverterStore
   // The control with this id, nullptr for none.
   QWidget* GetDlgItem(int nId) const;
 
-  // The model's window operations (IConverterWindow).
+  // The model's window operations (ConverterWindow).
   void UpdateData(bool bSaveAndValidate) override;
   void SetComputeImages(int nIndex, int nNormal, int nPressed, int nFocus) override;
   void SetTitle(const std::string& title) override;
@@ -55,7 +55,7 @@ class CConverterDlg : public QDialog, public StoreWindow, public CConverterStore
   // What only the files and the rate update ask of it (StoreWindow).
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
-  void RunTransfer(const std::string& source, CTransfer& transfer,
+  void RunTransfer(const std::string& source, Transfer& transfer,
                    const std::function<void()>& fetch) override;
   void ApplyBackColor() override;
   void InvalidateWindow() override;
@@ -94,11 +94,11 @@ class CConverterDlg : public QDialog, public StoreWindow, public CConverterStore
   // Colour of the shadow frame behind the blue panel.
   COLORREF ShadowColor() const;
 
-  // Window state beside the converter's (CConverterCore holds the rest).
+  // Window state beside the converter's (ConverterCore holds the rest).
   QIcon m_hIcon;
   COLORREF m_crBack = RGB(255, 255, 204);
-  int m_bmpColor = 0;          // bitmap on button 1132, 0 for none
-  CScreenSnapshot m_snapshot;  // holds m_bmpSnapshot, the last snapshot
+  int m_bmpColor = 0;         // bitmap on button 1132, 0 for none
+  ScreenSnapshot m_snapshot;  // holds m_bmpSnapshot, the last snapshot
 
   // Layout cursor and geometry of the last layout pass.
   int m_nLayoutIndex = 0;  // table index of the row at the cursor
@@ -133,7 +133,7 @@ class CConverterDlg : public QDialog, public StoreWindow, public CConverterStore
   void reject() override;
 
  private:
-  enum class Notify { Clicked, Changed, SetFocus };
+  enum class Notify { CLICKED, CHANGED, SET_FOCUS };
 
   void CreateControls();
   void OnInitDialog();

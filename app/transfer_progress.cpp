@@ -88,8 +88,8 @@ class InputBlocker : public QObject {
 
 }  // namespace
 
-CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& source,
-                                           CTransfer& transfer)
+TransferProgressDlg::TransferProgressDlg(QWidget* pOwner, const std::string& source,
+                                         Transfer& transfer)
     : QDialog(pOwner), m_transfer(transfer) {
   setWindowTitle(FromAnsi(platform::ApplicationCaption()));
   if (pOwner != nullptr) setFont(pOwner->font());
@@ -107,15 +107,15 @@ CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& s
   m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
   buttons->addWidget(m_btnCancel);
   layout->addLayout(buttons);
-  connect(m_btnCancel, &QPushButton::clicked, this, &CTransferProgressDlg::reject);
+  connect(m_btnCancel, &QPushButton::clicked, this, &TransferProgressDlg::reject);
   ShowReceived();
 }
 
-CTransferProgressDlg::~CTransferProgressDlg() {
+TransferProgressDlg::~TransferProgressDlg() {
   if (m_bAppeared) QApplication::restoreOverrideCursor();
 }
 
-void CTransferProgressDlg::Appear() {
+void TransferProgressDlg::Appear() {
   if (m_bAppeared) return;
   m_bAppeared = true;
   // The wait cursor is for a window that cannot answer; this one can.
@@ -125,27 +125,27 @@ void CTransferProgressDlg::Appear() {
   m_btnCancel->setFocus();
 }
 
-void CTransferProgressDlg::ShowReceived() {
+void TransferProgressDlg::ShowReceived() {
   m_lblReceived->setText(QStringLiteral("%1 bytes received").arg(m_transfer.Received()));
 }
 
-void CTransferProgressDlg::reject() {
+void TransferProgressDlg::reject() {
   m_transfer.Cancel();
   m_btnCancel->setEnabled(false);
 }
 
-void RunTransferWithProgress(QWidget* pOwner, const std::string& source, CTransfer& transfer,
+void RunTransferWithProgress(QWidget* pOwner, const std::string& source, Transfer& transfer,
                              const std::function<void()>& fetch) {
-  CTransferProgressDlg dialog(pOwner, source, transfer);
+  TransferProgressDlg dialog(pOwner, source, transfer);
   const InputBlocker blocker(&dialog);
   QEventLoop loop;
   const std::unique_ptr<QThread> thread(QThread::create(fetch));
   QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
   QTimer appear;
   appear.setSingleShot(true);
-  QObject::connect(&appear, &QTimer::timeout, &dialog, &CTransferProgressDlg::Appear);
+  QObject::connect(&appear, &QTimer::timeout, &dialog, &TransferProgressDlg::Appear);
   QTimer refresh;
-  QObject::connect(&refresh, &QTimer::timeout, &dialog, &CTransferProgressDlg::ShowReceived);
+  QObject::connect(&refresh, &QTimer::timeout, &dialog, &TransferProgressDlg::ShowReceived);
   thread->start();
   appear.start(PROGRESS_DELAY_MS);
   refresh.start(REFRESH_MS);

@@ -17,13 +17,13 @@ namespace tallimer {
 // How long a download runs before its progress dialog shows: a quick one shows none.
 constexpr int PROGRESS_DELAY_MS = 500;
 
-class CTransferProgressDlg : public QDialog {
+class TransferProgressDlg : public QDialog {
   Q_OBJECT
 
  public:
   // `source`: where the download fetches from, as it may be shown.
-  CTransferProgressDlg(QWidget* pOwner, const std::string& source, CTransfer& transfer);
-  ~CTransferProgressDlg() override;
+  TransferProgressDlg(QWidget* pOwner, const std::string& source, Transfer& transfer);
+  ~TransferProgressDlg() override;
 
   // Shows the dialog, modal over its owner.
   void Appear();
@@ -40,7 +40,7 @@ class CTransferProgressDlg : public QDialog {
   void reject() override;
 
  private:
-  CTransfer& m_transfer;
+  Transfer& m_transfer;
   bool m_bAppeared = false;
 };
 
@@ -48,7 +48,7 @@ class CTransferProgressDlg : public QDialog {
 // `transfer`, on a thread of its own and returns once it has ended. Meanwhile the windows keep
 // painting, every input but the progress dialog's is dropped (a close request of the window
 // included), and after PROGRESS_DELAY_MS the dialog appears over `pOwner`.
-void RunTransferWithProgress(QWidget* pOwner, const std::string& source, CTransfer& transfer,
+void RunTransferWithProgress(QWidget* pOwner, const std::string& source, Transfer& transfer,
                              const std::function<void()>& fetch);
 
 }  // namespace tallimer

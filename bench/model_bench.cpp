@@ -12,7 +12,7 @@ using namespace tallimer;
 
 void BM_ComputeFromTypedAmount(benchmark::State& state) {
   SilentWindow window(IDYES);
-  CConverterCore core(&window);
+  ConverterCore core(&window);
   core.BuildCurrencyTable();
   core.m_bRoundedOff = static_cast<int>(state.range(0));
   core.ApplyRounding();
@@ -26,7 +26,7 @@ BENCHMARK(BM_ComputeFromTypedAmount)->Arg(1)->Arg(0);
 
 void BM_GroupThousands(benchmark::State& state) {
   const std::string text = "     1234567.891234";
-  for (auto _ : state) benchmark::DoNotOptimize(CConverterCore::GroupThousands(text));
+  for (auto _ : state) benchmark::DoNotOptimize(ConverterCore::GroupThousands(text));
 }
 BENCHMARK(BM_GroupThousands);
 

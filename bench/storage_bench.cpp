@@ -57,7 +57,7 @@ std::string BigFile(int megabytes) {
 
 std::string ProgramConfig() {
   SilentWindow window(IDYES);
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
   store.SaveConfig();
   return store.m_settings.m_strConfigFile;
@@ -126,7 +126,7 @@ void BM_LoadConfig(benchmark::State& state) {
   const std::string path = state.range(0) == 0 ? ProgramConfig() : BigFile(50);
   for (auto _ : state) {
     SilentWindow window(IDYES);
-    CConverterStore store(&window);
+    ConverterStore store(&window);
     store.m_settings.m_strConfigFile = path;
     store.LoadConfig();
     benchmark::DoNotOptimize(store.m_nBackColor);
@@ -142,7 +142,7 @@ std::string KeysAtTheEnd(int kind, int megabytes) {
                            std::to_string(megabytes) + (kind == 0 ? ".cfg" : ".htm");
   if (!std::filesystem::exists(path)) {
     SilentWindow window(IDYES);
-    CConverterStore store(&window);
+    ConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_currencies[20].m_bHidden = true;
     store.m_settings.m_strConfigFile = path + ".keys";
@@ -176,7 +176,7 @@ void BM_LoadWithKeysAtTheEnd(benchmark::State& state) {
   const std::string path = KeysAtTheEnd(rates ? 1 : 0, static_cast<int>(state.range(1)));
   for (auto _ : state) {
     SilentWindow window(IDYES);
-    CConverterStore store(&window);
+    ConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_strRateDate = "04/01/2001";
     store.m_settings.m_strConfigFile = path;
@@ -207,7 +207,7 @@ void BM_ApplyRateText(benchmark::State& state) {
   CTextFile file;
   file.ReadFile(BigFile(50));
   SilentWindow window(IDYES);
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.BuildCurrencyTable();
   for (auto _ : state) {
     store.ApplyRateText(file.m_strText);
@@ -241,7 +241,7 @@ BENCHMARK(BM_ReadReferenceRates)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecon
 // The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
 void BM_SaveConfig(benchmark::State& state) {
   SilentWindow window(IDYES);
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
   for (auto _ : state) store.SaveConfig();
 }
@@ -279,7 +279,7 @@ class SilentPort {
 void BM_CancelASilentDownload(benchmark::State& state) {
   const SilentPort server;
   for (auto _ : state) {
-    CTransfer transfer;
+    Transfer transfer;
     CHttpPage page;
     page.m_pTransfer = &transfer;
     std::string text;

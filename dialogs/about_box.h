@@ -21,7 +21,7 @@ extern const char* const ABOUT_NOTICE_LINE2;
 extern const char* const ABOUT_PAGE_SHOWN;   // the page's address as the box shows it
 extern const char* const ABOUT_PAGE_TARGET;  // the address its link opens
 
-class CAboutBoxDlg : public CTemplateDialog {
+class CAboutBoxDlg : public TemplateDialog {
   Q_OBJECT
 
  public:

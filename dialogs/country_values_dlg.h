@@ -19,9 +19,9 @@ constexpr int IDC_CV_COUNTRY = 1131;
 constexpr int IDC_CV_HIDE = 1139;
 constexpr int IDC_CV_CFP = 1149;
 
-class CConverterStore;
+class ConverterStore;
 
-class CCountryValuesDlg : public CTemplateDialog {
+class CCountryValuesDlg : public TemplateDialog {
   Q_OBJECT
 
  public:
@@ -60,6 +60,6 @@ class CCountryValuesDlg : public CTemplateDialog {
 
 // Flag button of row number `n` (1 to 23): opens the dialog on the row; after a
 // Save the row is updated, both files are written and the window recomputed.
-void EditCountryValues(CConverterStore& conv, int n);
+void EditCountryValues(ConverterStore& conv, int n);
 
 }  // namespace tallimer

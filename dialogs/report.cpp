@@ -15,12 +15,12 @@ const char* const RESULTS_FILE = "results.txt";
 
 namespace {
 
-void AppendRows(const CConverterCore& conv, std::string& text) {
+void AppendRows(const ConverterCore& conv, std::string& text) {
   for (int i = 0; i < EURO_CURRENCIES; ++i) text += conv.GetRowSummary(i) + "\n";
 }
 
 // Shows the rows computed with rounding on or off; the source row is computed again.
-void ShowRounded(CConverterStore& conv, int bRoundedOff) {
+void ShowRounded(ConverterStore& conv, int bRoundedOff) {
   conv.m_bRoundedOff = bRoundedOff;
   conv.ApplyRounding();
   conv.Window().UpdateData(false);
@@ -33,7 +33,7 @@ std::string ReportTimeLine(const std::tm& local) {
                 local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-void PrintResults(CConverterStore& conv) {
+void PrintResults(ConverterStore& conv) {
   const int source = conv.m_nLastSource;
   if (source < 0 || source >= EURO_CURRENCIES ||
       conv.m_currencies[static_cast<size_t>(source)].m_dValue == 0.0) {

@@ -8,12 +8,12 @@
 
 namespace tallimer {
 
-class CConverterStore;
+class ConverterStore;
 
 extern const char* const RESULTS_FILE;  // "results.txt", in the current directory
 
 // Button 1130: asks, writes the report and opens it.
-void PrintResults(CConverterStore& conv);
+void PrintResults(ConverterStore& conv);
 
 // The report's last line for the given local time, with its line feed.
 std::string ReportTimeLine(const std::tm& local);

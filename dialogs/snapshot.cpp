@@ -25,7 +25,7 @@ const QString PNG_FORMAT = QStringLiteral("image/png");
 // gone it answers from the copy the window left it.
 class SnapshotMimeData : public QMimeData {
  public:
-  explicit SnapshotMimeData(CScreenSnapshot* owner) : m_pOwner(owner) {}
+  explicit SnapshotMimeData(ScreenSnapshot* owner) : m_pOwner(owner) {}
 
   void Keep(const QImage& picture) {
     m_kept = picture;
@@ -52,13 +52,13 @@ class SnapshotMimeData : public QMimeData {
   }
 
  private:
-  CScreenSnapshot* m_pOwner;
+  ScreenSnapshot* m_pOwner;
   QImage m_kept;
 };
 
-CScreenSnapshot::~CScreenSnapshot() { OnRenderAllFormats(); }
+ScreenSnapshot::~ScreenSnapshot() { OnRenderAllFormats(); }
 
-void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
+void ScreenSnapshot::CopyScreenToClipboard(ConverterStore& conv) {
   if (conv.Window().MessageBox("Do you want to put a copy of the screen in the Clipboard ?",
                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
     // A failed capture, or a window with nothing to picture, keeps the previous
@@ -76,13 +76,13 @@ void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
   conv.Window().UpdateData(false);
 }
 
-QImage CScreenSnapshot::OnRenderFormat(unsigned nFormat) {
+QImage ScreenSnapshot::OnRenderFormat(unsigned nFormat) {
   if (nFormat != CF_BITMAP || m_bmpSnapshot.isNull()) return QImage();
   ++m_nRenders;
   return m_bmpSnapshot.toImage();
 }
 
-void CScreenSnapshot::OnRenderAllFormats() {
+void ScreenSnapshot::OnRenderAllFormats() {
   if (m_pOffered.isNull()) return;
   m_pOffered->Keep(OnRenderFormat(CF_BITMAP));
   m_pOffered = nullptr;

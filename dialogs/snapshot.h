@@ -11,24 +11,24 @@
 
 namespace tallimer {
 
-class CConverterStore;
+class ConverterStore;
 class SnapshotMimeData;
 
 // The clipboard's bitmap format, the only one the snapshot is rendered in.
 constexpr unsigned CF_BITMAP = 2;
 
-class CScreenSnapshot {
+class ScreenSnapshot {
  public:
-  CScreenSnapshot() = default;
+  ScreenSnapshot() = default;
   // Renders the picture one last time for the clipboard (OnRenderAllFormats).
-  ~CScreenSnapshot();
-  CScreenSnapshot(const CScreenSnapshot&) = delete;
-  CScreenSnapshot& operator=(const CScreenSnapshot&) = delete;
+  ~ScreenSnapshot();
+  ScreenSnapshot(const ScreenSnapshot&) = delete;
+  ScreenSnapshot& operator=(const ScreenSnapshot&) = delete;
 
   // Button 1128: asks, takes the picture of the converter's window (MainWidget)
   // and offers it on the clipboard; the window's fields are pushed again in
   // every case.
-  void CopyScreenToClipboard(CConverterStore& conv);
+  void CopyScreenToClipboard(ConverterStore& conv);
 
   // A copy of the held picture for the clipboard; a null image for any format
   // but CF_BITMAP or when no picture is held.

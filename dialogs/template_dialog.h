@@ -15,7 +15,7 @@ class QKeyEvent;
 
 namespace tallimer {
 
-class CConverterStore;
+class ConverterStore;
 
 // Controls of a template that have no number (texts, group boxes).
 constexpr int IDC_STATIC = -1;
@@ -26,18 +26,18 @@ inline constexpr char SAVE_QUESTION[] = "Are you sure to save your new values";
 // The widget that the commands of the converter's state `conv` show their
 // dialogs over and picture: its window, which is the main window in the
 // program; nullptr where the window is no widget (a stand-in without a screen).
-QWidget* MainWidget(CConverterStore& conv);
+QWidget* MainWidget(ConverterStore& conv);
 
-class CTemplateDialog : public QDialog {
+class TemplateDialog : public QDialog {
   Q_OBJECT
 
  public:
   // A fixed-size dialog of `cx` x `cy` dialog units of `font`.
-  CTemplateDialog(QWidget* parent, const QFont& font, const std::string& caption, int cx, int cy);
+  TemplateDialog(QWidget* parent, const QFont& font, const std::string& caption, int cx, int cy);
   // The same drawn in `font`, in the given dialog units (those of the template's
   // own font when `font` only stands in for it).
-  CTemplateDialog(QWidget* parent, const QFont& font, const platform::DialogUnits& units,
-                  const std::string& caption, int cx, int cy);
+  TemplateDialog(QWidget* parent, const QFont& font, const platform::DialogUnits& units,
+                 const std::string& caption, int cx, int cy);
 
   // Initialises the dialog and runs it modally; returns IDOK or IDCANCEL.
   int DoModal();

@@ -9,7 +9,7 @@
 
 namespace tallimer {
 
-void OpenWebSite(CConverterStore& conv) {
+void OpenWebSite(ConverterStore& conv) {
   const SourceSettings& settings = conv.m_settings;
   const std::string question = "Access to the Vantorq " + settings.m_strWebCountry +
                                " Web site\r\nClick Yes to access the internet WEB server " +

@@ -3,12 +3,12 @@
 
 namespace tallimer {
 
-class CConverterStore;
+class ConverterStore;
 
 // Button 1133: asks which server, keeps its address in m_strUrl and opens it in
 // the desktop's default browser; with an empty address the browser starts on its
 // own start page, and for an internet address that names a document (the rates
 // themselves) the product's page opens.
-void OpenWebSite(CConverterStore& conv);
+void OpenWebSite(ConverterStore& conv);
 
 }  // namespace tallimer

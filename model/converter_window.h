@@ -9,9 +9,9 @@
 
 namespace tallimer {
 
-class IConverterWindow {
+class ConverterWindow {
  public:
-  virtual ~IConverterWindow() = default;
+  virtual ~ConverterWindow() = default;
 
   // Data exchange: true pulls the controls into the members, false pushes the
   // members into the controls. Writing the fields must never start a computation.

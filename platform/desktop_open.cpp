@@ -82,27 +82,27 @@ QByteArray UriOf(const QString& target) {
 
 LaunchResult ResultOf(const GError* error) {
   if (error != nullptr && error->domain == G_SPAWN_ERROR) {
-    if (error->code == G_SPAWN_ERROR_NOENT) return LaunchResult::NotFound;
+    if (error->code == G_SPAWN_ERROR_NOENT) return LaunchResult::NOT_FOUND;
     if (error->code == G_SPAWN_ERROR_ACCES || error->code == G_SPAWN_ERROR_PERM) {
-      return LaunchResult::PermissionDenied;
+      return LaunchResult::PERMISSION_DENIED;
     }
   }
-  return LaunchResult::Failed;
+  return LaunchResult::FAILED;
 }
 
 // Starts the application `id` on `targets` (none: on nothing).
 LaunchResult LaunchApplication(const QString& id, const QStringList& targets) {
-  LaunchResult result = LaunchResult::Failed;
+  LaunchResult result = LaunchResult::FAILED;
   if (InterceptLaunch({id, targets, true}, result)) return result;
   const DesktopLibrary* const gio = TheDesktopLibrary().Get();
-  if (gio == nullptr) return LaunchResult::Failed;
+  if (gio == nullptr) return LaunchResult::FAILED;
   const auto app = Owned(*gio, gio->desktop_app_info_new(id.toUtf8().constData()));
-  if (app == nullptr) return LaunchResult::NotFound;
+  if (app == nullptr) return LaunchResult::NOT_FOUND;
   std::vector<QByteArray> uris;
   GList* list = nullptr;
   for (const QString& target : targets) {
     uris.push_back(UriOf(target));
-    if (uris.back().isEmpty()) return LaunchResult::Failed;
+    if (uris.back().isEmpty()) return LaunchResult::FAILED;
   }
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
     list = g_list_prepend(list, it->data());
@@ -115,7 +115,7 @@ LaunchResult LaunchApplication(const QString& id, const QStringList& targets) {
       null, &error);
   if (null >= 0) close(null);
   g_list_free(list);
-  return started ? LaunchResult::Started : ResultOf(error);
+  return started ? LaunchResult::STARTED : ResultOf(error);
 }
 
 }  // namespace
@@ -158,19 +158,19 @@ QString DefaultApplicationFor(const QString& contentType) {
 
 LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes) {
   // An empty name is no file and no address.
-  if (target.isEmpty()) return LaunchResult::NotFound;
-  LaunchResult result = LaunchResult::NoApplication;
+  if (target.isEmpty()) return LaunchResult::NOT_FOUND;
+  LaunchResult result = LaunchResult::NO_APPLICATION;
   for (const QString& type : QStringList{ContentTypeOf(target)} + alsoTypes) {
     const QString application = DefaultApplicationFor(type);
     if (application.isEmpty()) continue;
     result = LaunchApplication(application, {target});
-    if (result == LaunchResult::Started) return result;
+    if (result == LaunchResult::STARTED) return result;
   }
-  if (result != LaunchResult::NoApplication) return result;
+  if (result != LaunchResult::NO_APPLICATION) return result;
   // The desktop's own opener may still know a way: its desktop's tools, the
   // browser the system names.
   const LaunchResult opener = StartProgram(QStringLiteral("xdg-open"), {target});
-  return opener == LaunchResult::NotFound ? LaunchResult::NoApplication : opener;
+  return opener == LaunchResult::NOT_FOUND ? LaunchResult::NO_APPLICATION : opener;
 }
 
 std::string SetDesktopLibraryFile(const std::string& file) {
@@ -179,7 +179,7 @@ std::string SetDesktopLibraryFile(const std::string& file) {
 
 LaunchResult StartApplicationFor(const QString& contentType) {
   const QString application = DefaultApplicationFor(contentType);
-  if (application.isEmpty()) return LaunchResult::NoApplication;
+  if (application.isEmpty()) return LaunchResult::NO_APPLICATION;
   return LaunchApplication(application, {});
 }
 

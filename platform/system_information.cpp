@@ -16,10 +16,10 @@ const std::vector<SystemInfoProgram>& SystemInfoPrograms() {
 }
 
 LaunchResult StartSystemInformation() {
-  LaunchResult result = LaunchResult::NotFound;
+  LaunchResult result = LaunchResult::NOT_FOUND;
   for (const SystemInfoProgram& candidate : SystemInfoPrograms()) {
     result = StartProgram(candidate.program, candidate.arguments);
-    if (result == LaunchResult::Started) break;
+    if (result == LaunchResult::STARTED) break;
   }
   return result;
 }

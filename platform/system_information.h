@@ -19,7 +19,7 @@ struct SystemInfoProgram {
 // The programs StartSystemInformation tries, in order.
 const std::vector<SystemInfoProgram>& SystemInfoPrograms();
 
-// Starts the first of SystemInfoPrograms that starts: Started, or the result of
+// Starts the first of SystemInfoPrograms that starts: STARTED, or the result of
 // the last one tried.
 LaunchResult StartSystemInformation();
 

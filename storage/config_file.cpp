@@ -41,14 +41,14 @@ std::vector<std::string> ConfigKeys() {
 
 }  // namespace
 
-void CConverterStore::OpenFiles() {
+void ConverterStore::OpenFiles() {
   LoadConfig();
   BuildCurrencyTable();
 }
 
-void CConverterStore::LoadConfig() {
+void ConverterStore::LoadConfig() {
   // One pass over the file for all the keys, however big it is.
-  const CRecordIndex records(m_settings.m_strConfigFile, "=", ConfigKeys());
+  const RecordIndex records(m_settings.m_strConfigFile, "=", ConfigKeys());
   if (!records.HasText()) return;
   const auto value = [&records](const std::string& key) { return records.FindValue(key); };
 
@@ -73,7 +73,7 @@ void CConverterStore::LoadConfig() {
   if (value("FrancCFP") == "Y") g_bFrancCFP = true;
 }
 
-void CConverterStore::SaveConfig() {
+void ConverterStore::SaveConfig() {
   CTextFile file;
   file.SetText("//Configuration file of the Tallimer v3.0\r\n");
   std::string& text = file.m_strText;

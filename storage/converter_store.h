@@ -14,10 +14,9 @@
 
 namespace tallimer {
 
-class CConverterStore : public CConverterCore {
+class ConverterStore : public ConverterCore {
  public:
-  explicit CConverterStore(StoreWindow* pWindow)
-      : CConverterCore(pWindow), m_pStoreWindow(pWindow) {}
+  explicit ConverterStore(StoreWindow* pWindow) : ConverterCore(pWindow), m_pStoreWindow(pWindow) {}
 
   // The window this state belongs to (the commands of the dialogs reach it too).
   StoreWindow& Window() { return *m_pStoreWindow; }

@@ -129,7 +129,7 @@ UrlHandle ParseWebUrl(const std::string& text) {
 // never more of it than the limit: a larger one stops the transfer.
 struct Download {
   CURL* pEasy = nullptr;
-  CTransfer* pTransfer = nullptr;
+  Transfer* pTransfer = nullptr;
   std::size_t nLimit = 0;
   std::size_t nReceived = 0;
   bool bTooLarge = false;
@@ -157,7 +157,7 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
 // library's own poll, which a Cancel of `pTransfer` wakes at once: the transfer
 // ends within moments of it, whatever the server does, and reports
 // CURLE_ABORTED_BY_CALLBACK.
-CURLcode Perform(CURL* easy, CTransfer* pTransfer) {
+CURLcode Perform(CURL* easy, Transfer* pTransfer) {
   const MultiHandle multi(Curl().multi_init());
   if (!multi) return CURLE_OUT_OF_MEMORY;
   if (Curl().multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;

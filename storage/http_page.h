@@ -28,7 +28,7 @@ class CHttpPage {
   HttpLimits m_limits;
   // Where the download reports the bytes received and learns that it is to stop;
   // none by default. A cancelled download ends at once, as a failure.
-  CTransfer* m_pTransfer = nullptr;
+  Transfer* m_pTransfer = nullptr;
   // Tests only: a PEM file of the certificate authorities trusted instead of the
   // system's store. Empty (the default, and all that the configuration or the
   // command line can give): the system's store.

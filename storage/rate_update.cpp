@@ -74,7 +74,7 @@ const char* const WEB_FAILED_CAPTION = "Web Access failed";
 
 }  // namespace
 
-bool CConverterStore::TakeFetchedRates(const std::string& text, const std::string& fileTime) {
+bool ConverterStore::TakeFetchedRates(const std::string& text, const std::string& fileTime) {
   RowRates rates;
   CalendarDay day;
   std::string shown;  // the date as the window shows it
@@ -127,7 +127,7 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
   return true;
 }
 
-bool CConverterStore::LoadStartRates(bool bUpdate) {
+bool ConverterStore::LoadStartRates(bool bUpdate) {
   if (m_settings.m_nFileType != RATE_SHARED_FILE) {
     LoadRates();
     if (!bUpdate) return true;
@@ -135,14 +135,14 @@ bool CConverterStore::LoadStartRates(bool bUpdate) {
   return UpdateRates();
 }
 
-bool CConverterStore::FailUpdate(const std::string& message, unsigned nType,
-                                 const std::string& caption) {
+bool ConverterStore::FailUpdate(const std::string& message, unsigned nType,
+                                const std::string& caption) {
   m_strUpdateMessage = message;
   Window().MessageBox(message + "\r\n\r\n" + Sentence(m_strUpdateFailure), nType, caption);
   return false;
 }
 
-bool CConverterStore::UpdateRates() {
+bool ConverterStore::UpdateRates() {
   const SourceSettings& settings = m_settings;
   m_strUpdateFailure.clear();
   m_strUpdateMessage.clear();
@@ -186,7 +186,7 @@ bool CConverterStore::UpdateRates() {
     CHttpPage page;
     page.m_limits = m_httpLimits;
     page.m_strAuthorityFile = m_strHttpAuthorityFile;
-    CTransfer transfer;
+    Transfer transfer;
     page.m_pTransfer = &transfer;
     const std::string url = m_strUrl;
     std::string text;

@@ -26,7 +26,7 @@ class SilentWindow : public StoreWindow {
   void PlaySound(int) override {}
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
-  void RunTransfer(const std::string&, CTransfer&, const std::function<void()>& fetch) override {
+  void RunTransfer(const std::string&, Transfer&, const std::function<void()>& fetch) override {
     fetch();
   }
   void ApplyBackColor() override {}

@@ -1,5 +1,5 @@
 // What only the files and the rate update ask of the window, beside the model's
-// handful (IConverterWindow): the wait cursor, a download run with its progress
+// handful (ConverterWindow): the wait cursor, a download run with its progress
 // dialog, the colour scheme and a repaint.
 #pragma once
 
@@ -10,9 +10,9 @@
 
 namespace tallimer {
 
-class CTransfer;
+class Transfer;
 
-class StoreWindow : public IConverterWindow {
+class StoreWindow : public ConverterWindow {
  public:
   // Shown while a file is read or a page is fetched.
   virtual void BeginWaitCursor() = 0;
@@ -23,8 +23,8 @@ class StoreWindow : public IConverterWindow {
   // without the user name and password of its authority. The main window runs
   // `fetch` on a thread of its own and keeps painting meanwhile; nothing of the
   // converter runs until it ends, and the user can only cancel it
-  // (CTransfer::Cancel). `fetch` must not touch the window.
-  virtual void RunTransfer(const std::string& source, CTransfer& transfer,
+  // (Transfer::Cancel). `fetch` must not touch the window.
+  virtual void RunTransfer(const std::string& source, Transfer& transfer,
                            const std::function<void()>& fetch) = 0;
 
   // Colour scheme m_nBackColor onto the window (background, button 1132's image).

@@ -224,12 +224,12 @@ bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
 bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::string& value3) {
   if (m_strText.empty() || key.empty()) return false;
   // Every search starts at the top of the text.
-  const CRecordIndex index(*this, {key});
+  const RecordIndex index(*this, {key});
   m_nPos = static_cast<int>(index.PassEnd());
   return index.FindRecord(key, value2, value3);
 }
 
-CRecordIndex::CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys)
+RecordIndex::RecordIndex(const CTextFile& file, const std::vector<std::string>& keys)
     : m_strSeparator(file.m_strSeparator) {
   NameKeys(keys);
   m_bText = !file.m_strText.empty();
@@ -239,8 +239,8 @@ CRecordIndex::CRecordIndex(const CTextFile& file, const std::vector<std::string>
   Finish();
 }
 
-CRecordIndex::CRecordIndex(const std::string& path, const std::string& separator,
-                           const std::vector<std::string>& keys)
+RecordIndex::RecordIndex(const std::string& path, const std::string& separator,
+                         const std::vector<std::string>& keys)
     : m_strSeparator(separator) {
   NameKeys(keys);
   TextReader reader(path);
@@ -256,7 +256,7 @@ CRecordIndex::CRecordIndex(const std::string& path, const std::string& separator
   Finish();
 }
 
-void CRecordIndex::NameKeys(const std::vector<std::string>& keys) {
+void RecordIndex::NameKeys(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     if (key.empty()) continue;  // FindRecord never finds one
     auto& [name, record] = *m_records.try_emplace(key).first;
@@ -267,7 +267,7 @@ void CRecordIndex::NameKeys(const std::vector<std::string>& keys) {
   m_nLeft = m_wanted.size();
 }
 
-CRecordIndex::Record* CRecordIndex::Candidate(std::string_view line) const {
+RecordIndex::Record* RecordIndex::Candidate(std::string_view line) const {
   // A line that starts as no key does is none (a key is never empty).
   if (line.empty() || !m_firstBytes.test(static_cast<unsigned char>(line[0]))) return nullptr;
   // Field 1 of a key's line has at most m_nLongest characters: the separator, if
@@ -286,7 +286,7 @@ CRecordIndex::Record* CRecordIndex::Candidate(std::string_view line) const {
   return it == m_wanted.end() || it->second->bFound ? nullptr : it->second;
 }
 
-bool CRecordIndex::TakeLine(std::string_view line) {
+bool RecordIndex::TakeLine(std::string_view line) {
   // An empty line ends every search.
   if (line.empty()) return false;
   Record* const record = Candidate(line);
@@ -299,7 +299,7 @@ bool CRecordIndex::TakeLine(std::string_view line) {
   return --m_nLeft > 0;
 }
 
-void CRecordIndex::Continue(std::string_view piece) {
+void RecordIndex::Continue(std::string_view piece) {
   if (m_bSkipPartial) return;
   if (!m_strPartial.empty()) {
     m_strPartial.append(piece);
@@ -316,7 +316,7 @@ void CRecordIndex::Continue(std::string_view piece) {
 }
 
 // The lines as ReadLine cuts them: CR, LF, CR LF and LF LF each end one.
-bool CRecordIndex::Feed(std::string_view text) {
+bool RecordIndex::Feed(std::string_view text) {
   size_t at = 0;
   if (m_bSkipLf && !text.empty()) {
     m_bSkipLf = false;
@@ -355,15 +355,15 @@ bool CRecordIndex::Feed(std::string_view text) {
   return true;
 }
 
-void CRecordIndex::Finish() {
+void RecordIndex::Finish() {
   // The last line, without a break after it.
   if (m_nLeft > 0 && !m_bSkipPartial && !m_strPartial.empty()) TakeLine(m_strPartial);
   m_strPartial.clear();
   m_wanted.clear();
 }
 
-bool CRecordIndex::FindRecord(const std::string& key, std::string& value2,
-                              std::string& value3) const {
+bool RecordIndex::FindRecord(const std::string& key, std::string& value2,
+                             std::string& value3) const {
   const auto it = m_records.find(key);
   if (it == m_records.end() || !it->second.bFound) return false;
   value2 = it->second.strValue2;
@@ -371,7 +371,7 @@ bool CRecordIndex::FindRecord(const std::string& key, std::string& value2,
   return true;
 }
 
-std::string CRecordIndex::FindValue(const std::string& key) const {
+std::string RecordIndex::FindValue(const std::string& key) const {
   std::string value2;
   std::string value3;
   FindRecord(key, value2, value3);

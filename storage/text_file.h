@@ -47,7 +47,7 @@ class CTextFile {
   // m_strSeparator) is the key, byte for byte; an empty line ends the search.
   // On success stores fields 2 and 3 (empty where missing) and returns true;
   // otherwise leaves both untouched. m_nPos is left past the line the search
-  // ended on. The lookup of CRecordIndex, for one key.
+  // ended on. The lookup of RecordIndex, for one key.
   bool FindRecord(const std::string& key, std::string& value2, std::string& value3);
 
   std::string m_strText;
@@ -64,17 +64,17 @@ class CTextFile {
 // first empty line), noted as the lines go by. A reader of many keys thus passes
 // over a big file once, not once for each key. Only the named keys are noted, so
 // that the index of a file of millions of distinct keys stays small.
-class CRecordIndex {
+class RecordIndex {
  public:
   // The records of `keys` in the text of `file`, split at its m_strSeparator.
-  CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys);
+  RecordIndex(const CTextFile& file, const std::vector<std::string>& keys);
   // The records of `keys` in the text that ReadFile(path) gives, split at
   // `separator`: read block by block as the lines go by, never held whole, and
   // only as far as a record can still change.
-  CRecordIndex(const std::string& path, const std::string& separator,
-               const std::vector<std::string>& keys);
-  CRecordIndex(const CRecordIndex&) = delete;
-  CRecordIndex& operator=(const CRecordIndex&) = delete;
+  RecordIndex(const std::string& path, const std::string& separator,
+              const std::vector<std::string>& keys);
+  RecordIndex(const RecordIndex&) = delete;
+  RecordIndex& operator=(const RecordIndex&) = delete;
 
   // Whether the text is not empty.
   bool HasText() const { return m_bText; }

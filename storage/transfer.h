@@ -10,7 +10,7 @@
 
 namespace tallimer {
 
-class CTransfer {
+class Transfer {
  public:
   // From any thread: the transfer stops as soon as it looks, and is woken at once
   // if it waits.

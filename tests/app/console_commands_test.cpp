@@ -26,7 +26,7 @@ namespace {
 CommandLine Convert(const std::string& amount, const std::string& iso, bool bUnrounded = false,
                     std::optional<std::string> to = std::nullopt) {
   CommandLine line;
-  line.m_action = CommandLine::Action::kConvert;
+  line.m_action = CommandLine::Action::CONVERT;
   line.m_strAmount = amount;
   line.m_strIso = iso;
   line.m_toIso = std::move(to);

@@ -72,7 +72,7 @@ class ProgressDialogWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && qobject_cast<CTransferProgressDlg*>(watched) != nullptr) {
+    if (event->type() == QEvent::Show && qobject_cast<TransferProgressDlg*>(watched) != nullptr) {
       ++shown;
     }
     return false;
@@ -95,7 +95,7 @@ TEST_F(RateDownloadTest, CancelEndsASilentDownloadAtOnceAndChangesNothing) {
   user.setInterval(10);
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (bCancelled) return;
-    auto* progress = qobject_cast<CTransferProgressDlg*>(QApplication::activeModalWidget());
+    auto* progress = qobject_cast<TransferProgressDlg*>(QApplication::activeModalWidget());
     if (progress == nullptr) {
       // The download runs and its dialog is not there yet.
       if (!bTriedEarly) {

@@ -121,7 +121,7 @@ TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;
   associations.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
-  launches.otherwise = platform::LaunchResult::Started;
+  launches.otherwise = platform::LaunchResult::STARTED;
   {
     OpenedAboutBox dialog;
     dialog.show();
@@ -186,7 +186,7 @@ TEST(AboutBoxTest, LinksAreReachedAndOpenedFromTheKeyboard) {
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;  // the desktop names no application: the opener
-  launches.otherwise = platform::LaunchResult::Started;
+  launches.otherwise = platform::LaunchResult::STARTED;
   QWidget mainWindow;
   EXPECT_TRUE(test::DriveModal<CAboutBoxDlg>(
       [&] { OpenAboutBox(&mainWindow); },
@@ -222,7 +222,7 @@ TEST(AboutBoxTest, LinksAreLinksToAssistiveTechnology) {
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;
-  launches.otherwise = platform::LaunchResult::Started;
+  launches.otherwise = platform::LaunchResult::STARTED;
   OpenedAboutBox dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

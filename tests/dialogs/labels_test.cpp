@@ -21,7 +21,7 @@ TEST(DialogLabelsTest, ShowWholeLinesAtEveryScale) {
   test::CfpModeReset cfp;
   Converter conv;
   conv.BuildCurrencyTable();
-  const std::pair<const char*, std::function<std::unique_ptr<CTemplateDialog>()>> dialogs[] = {
+  const std::pair<const char*, std::function<std::unique_ptr<TemplateDialog>()>> dialogs[] = {
       {"settings",
        [&] {
          auto dlg = std::make_unique<CSettingsDlg>();
@@ -39,7 +39,7 @@ TEST(DialogLabelsTest, ShowWholeLinesAtEveryScale) {
   };
   for (const auto& [name, make] : dialogs) {
     SCOPED_TRACE(name);
-    const std::unique_ptr<CTemplateDialog> dlg = make();
+    const std::unique_ptr<TemplateDialog> dlg = make();
     dlg->OnInitDialog();
     for (QLabel* label : dlg->findChildren<QLabel*>()) {
       if (!label->pixmap().isNull()) continue;  // the logo

@@ -202,7 +202,7 @@ TEST_F(PrintResultsTest, ReportThatCannotBeWrittenIsNotOpened) {
 }
 
 TEST_F(PrintResultsTest, NoApplicationForTextFilesShowsNothing) {
-  launches.results.push_back({QStringLiteral("xdg-open"), platform::LaunchResult::NotFound});
+  launches.results.push_back({QStringLiteral("xdg-open"), platform::LaunchResult::NOT_FOUND});
   conv.Type(EUR, "1234.56");
   Print();
   EXPECT_EQ(conv.boxes.size(), 1u);

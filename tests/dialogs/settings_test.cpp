@@ -322,16 +322,16 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
   };
   const size_t all = SystemInfoPrograms().size();
   const Case cases[] = {
-      {"none installed", {}, R::NotFound, all, true},
-      {"the first", {{SystemInfoPrograms()[0].program, R::Started}}, R::NotFound, 1, false},
+      {"none installed", {}, R::NOT_FOUND, all, true},
+      {"the first", {{SystemInfoPrograms()[0].program, R::STARTED}}, R::NOT_FOUND, 1, false},
       {"the second after one that cannot run",
-       {{SystemInfoPrograms()[0].program, R::PermissionDenied},
-        {SystemInfoPrograms()[1].program, R::Started}},
-       R::NotFound,
+       {{SystemInfoPrograms()[0].program, R::PERMISSION_DENIED},
+        {SystemInfoPrograms()[1].program, R::STARTED}},
+       R::NOT_FOUND,
        2,
        false},
-      {"the last", {{SystemInfoPrograms()[all - 1].program, R::Started}}, R::NotFound, all, false},
-      {"none can be started", {}, R::Failed, all, true},
+      {"the last", {{SystemInfoPrograms()[all - 1].program, R::STARTED}}, R::NOT_FOUND, all, false},
+      {"none can be started", {}, R::FAILED, all, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

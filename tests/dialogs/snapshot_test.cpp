@@ -26,7 +26,7 @@ class SnapshotTest : public ::testing::Test {
     Paint(Qt::darkCyan);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    snapshot = std::make_unique<CScreenSnapshot>();
+    snapshot = std::make_unique<ScreenSnapshot>();
     QApplication::clipboard()->setText(QStringLiteral("before"));
   }
   void TearDown() override { QApplication::clipboard()->clear(); }
@@ -57,7 +57,7 @@ class SnapshotTest : public ::testing::Test {
 
   // The converter's state on its window, which the snapshot pictures.
   std::unique_ptr<test::RecordedMainWindow> window;
-  std::unique_ptr<CScreenSnapshot> snapshot;
+  std::unique_ptr<ScreenSnapshot> snapshot;
 };
 
 TEST_F(SnapshotTest, NoLeavesTheClipboardAndTheHeldPictureAlone) {

@@ -11,7 +11,7 @@
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterCore>;
+using Converter = test::Recorded<ConverterCore>;
 using ImageSet = test::RecordingWindow::ImageSet;
 
 using namespace test::currency_rows;

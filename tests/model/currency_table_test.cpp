@@ -10,7 +10,7 @@ namespace tallimer {
 namespace {
 
 using namespace test::currency_rows;
-using Converter = test::Recorded<CConverterCore>;
+using Converter = test::Recorded<ConverterCore>;
 
 class CurrencyTableTest : public ::testing::Test {
  protected:

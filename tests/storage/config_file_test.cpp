@@ -26,7 +26,7 @@ using test::ReadBytes;
 using test::WriteBytes;
 using Store = test::RecordedStore;
 
-std::vector<int> HiddenRows(const CConverterStore& store) {
+std::vector<int> HiddenRows(const ConverterStore& store) {
   std::vector<int> rows;
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
     if (store.m_currencies[static_cast<size_t>(k)].m_bHidden) rows.push_back(k);
@@ -60,14 +60,14 @@ struct Settings {
   }
 };
 
-Settings StoredSettings(const CConverterStore& store) {
+Settings StoredSettings(const ConverterStore& store) {
   const SourceSettings& source = store.m_settings;
   return {store.m_nBackColor,     store.m_nIndStart,       source.m_nFileType,
           source.m_strSharedFile, source.m_strIntranetUrl, source.m_strInternetUrl,
           source.m_strWebCountry, HiddenRows(store),       g_bFrancCFP};
 }
 
-void ApplySettings(const Settings& s, CConverterStore& store) {
+void ApplySettings(const Settings& s, ConverterStore& store) {
   store.m_nBackColor = s.backColor;
   store.m_nIndStart = s.indStart;
   store.m_settings.m_nFileType = s.fileType;

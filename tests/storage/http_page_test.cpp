@@ -369,7 +369,7 @@ TEST_F(HttpPageTest, ReportsTheBytesReceived) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nBytes);
     HttpTestServer server({c.answer});
-    CTransfer transfer;
+    Transfer transfer;
     CHttpPage page = QuickPage();
     page.m_pTransfer = &transfer;
     std::string text;
@@ -392,7 +392,7 @@ TEST_F(HttpPageTest, ACancelEndsTheTransferAtOnceAndDeliversNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
     HttpTestServer server({c.answer});
-    CTransfer transfer;
+    Transfer transfer;
     if (c.bBeforeTheStart) transfer.Cancel();
     CHttpPage page;
     page.m_pTransfer = &transfer;

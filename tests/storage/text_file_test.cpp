@@ -418,7 +418,7 @@ std::vector<std::string> KeysOf(CTextFile& file) {
 }
 
 // The index gives what FindRecord gives on the file's text, key for key.
-void ExpectTheRecordsOf(CTextFile& file, const CRecordIndex& index,
+void ExpectTheRecordsOf(CTextFile& file, const RecordIndex& index,
                         const std::vector<std::string>& keys) {
   EXPECT_EQ(index.HasText(), !file.m_strText.empty());
   for (const std::string& key : keys) {
@@ -470,11 +470,11 @@ TEST(TextFileRecordTest, AnIndexFindsWhatFindRecordFinds) {
     file.SetText(c.text);
     file.m_strSeparator = c.separator;
     const std::vector<std::string> keys = KeysOf(file);
-    ExpectTheRecordsOf(file, CRecordIndex(file, keys), keys);
+    ExpectTheRecordsOf(file, RecordIndex(file, keys), keys);
     // On disk each LF is a CR LF; read back, the text is the same.
     file.WriteFile("records.txt");
     ASSERT_EQ(ReadText("records.txt"), c.text);
-    ExpectTheRecordsOf(file, CRecordIndex("records.txt", c.separator, keys), keys);
+    ExpectTheRecordsOf(file, RecordIndex("records.txt", c.separator, keys), keys);
     std::filesystem::remove("records.txt");
   }
 }
@@ -513,13 +513,13 @@ TEST(TextFileRecordTest, AnIndexOfAFileReadsAcrossItsBlocks) {
     // With a long field 1 among the keys, and without: then the rest of a long
     // line is not kept.
     for (const std::vector<std::string>& keys : {KeysOf(file), NEAR_KEYS}) {
-      ExpectTheRecordsOf(file, CRecordIndex("records.txt", "=", keys), keys);
+      ExpectTheRecordsOf(file, RecordIndex("records.txt", "=", keys), keys);
     }
   }
   // What is no regular file has no text.
   std::filesystem::create_directory("folder");
   for (const char* path : {"missing.txt", "folder", ""}) {
-    EXPECT_FALSE(CRecordIndex(path, "=", {"K"}).HasText()) << path;
+    EXPECT_FALSE(RecordIndex(path, "=", {"K"}).HasText()) << path;
   }
 }
 
@@ -529,7 +529,7 @@ TEST(TextFileRecordTest, AnIndexKnowsOnlyTheKeysNamed) {
   CTextFile file;
   file.SetText("K=1\r\nL=2\r\n");
   file.m_strSeparator = "=";
-  const CRecordIndex index(file, {"L"});
+  const RecordIndex index(file, {"L"});
   EXPECT_EQ(index.FindValue("L"), "2");
   std::string v2 = "old", v3 = "old";
   EXPECT_FALSE(index.FindRecord("K", v2, v3));

@@ -37,7 +37,7 @@ class RecordedLaunches {
   RecordedLaunches& operator=(const RecordedLaunches&) = delete;
 
   std::vector<std::pair<QString, platform::LaunchResult>> results;
-  platform::LaunchResult otherwise = platform::LaunchResult::NotFound;
+  platform::LaunchResult otherwise = platform::LaunchResult::NOT_FOUND;
   std::vector<Call> calls;
 
  private:

@@ -17,7 +17,7 @@ class NoRealPrograms : public ::testing::Environment {
     tallimer::platform::SetLaunchHook([](const tallimer::platform::LaunchRequest& request) {
       ADD_FAILURE() << "a real " << (request.application ? "application" : "program")
                     << " would be started: " << request.program.toStdString();
-      return tallimer::platform::LaunchResult::NotFound;
+      return tallimer::platform::LaunchResult::NOT_FOUND;
     });
     tallimer::platform::SetAssociationHook([](const QString& contentType) {
       ADD_FAILURE() << "the real desktop would be asked for the application of "

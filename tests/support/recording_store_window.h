@@ -30,7 +30,7 @@ class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
     ++waitCursorShown;
   }
   void EndWaitCursor() override { --waitCursorDepth; }
-  void RunTransfer(const std::string& source, CTransfer& transfer,
+  void RunTransfer(const std::string& source, Transfer& transfer,
                    const std::function<void()>& fetch) override {
     transfers.push_back(source);
     if (bCancelTransfers) transfer.Cancel();
@@ -46,6 +46,6 @@ class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
 };
 
 // The converter's state with its files, wired to the recorder.
-using RecordedStore = Recorded<CConverterStore, RecordingStoreWindow>;
+using RecordedStore = Recorded<ConverterStore, RecordingStoreWindow>;
 
 }  // namespace tallimer::test

@@ -41,7 +41,7 @@ struct RecordedBox {
   std::string caption;
 };
 
-// The model's window operations, recorded; `Window` is IConverterWindow or an
+// The model's window operations, recorded; `Window` is ConverterWindow or an
 // interface derived from it.
 template <class Window>
 class RecordingWindowOf : public Window {
@@ -67,7 +67,7 @@ class RecordingWindowOf : public Window {
   // answer fails the test and is answered No; an OK box needs no answer.
   std::deque<int> answers;
 
-  void Attach(CConverterCore* core) { m_core = core; }
+  void Attach(ConverterCore* core) { m_core = core; }
 
   // The user types the whole text into field `index` at once.
   void Type(int index, const std::string& text) {
@@ -115,12 +115,12 @@ class RecordingWindowOf : public Window {
   }
 
  private:
-  CConverterCore* m_core = nullptr;
+  ConverterCore* m_core = nullptr;
 };
 
-using RecordingWindow = RecordingWindowOf<IConverterWindow>;
+using RecordingWindow = RecordingWindowOf<ConverterWindow>;
 
-// The converter object `Core` (CConverterCore or a class derived from it) wired to
+// The converter object `Core` (ConverterCore or a class derived from it) wired to
 // a recorder of the window operations it needs; the window's controls start as a
 // freshly opened window shows them.
 template <class Core, class Recorder = RecordingWindow>
