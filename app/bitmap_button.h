@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons that show bitmap resources. A compute button is owner-drawn: its
 // picture is the whole button, one image for the normal, the pressed and the
 // focused state. The other bitmap buttons are ordinary push buttons whose face

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what a start is asked to do, decided before any
 // window system is there, so that --help, --version, a wrong folder and the
 // commands of a terminal (--convert, --update-rates) never need a display.

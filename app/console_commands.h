@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's commands for a terminal: the converter's state and files as the
 // window has them, without a window, a display or a question to anyone. Each
 // returns the program's exit status and fills what goes to stdout and to stderr.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's one window: the ring of the thirteen euro-zone rows around the
 // euro, the column of the ten other currencies, and the buttons of the commands.
 // It is the converter state itself (ConverterStore) and the window operations

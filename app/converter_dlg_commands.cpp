@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that open a dialog or hand the results on, which
 // the dialogs layer carries out on the converter's state and this window, and
 // its system-command routing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's program: the command line, the folder to work in, then either
 // a command for the terminal or the window system and the application object.
 #include <QApplication>

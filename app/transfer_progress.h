@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A download run off the window's thread: the window keeps painting but takes no
 // input, and when the download takes a while a small modal dialog says what is
 // fetched from where, shows the bytes received and offers Cancel.

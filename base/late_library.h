@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shared library opened by its versioned file name when it is first needed
 // (dlopen) rather than linked, so that a start of the program does not pay for
 // what only a later command uses: the transfer library of a download, the sound

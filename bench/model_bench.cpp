@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion engine alone: one keystroke's computation over the 23 rows.
 #include <benchmark/benchmark.h>
 

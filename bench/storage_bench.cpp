@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files: reading, searching and replacing them, at their usual size and at
 // a hostile 50 MB, in a temporary folder.
 #include <arpa/inet.h>

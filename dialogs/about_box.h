@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box (template 100): the product, its version, the maker's notice
 // and logo, and three links, to the two authors by mail and to the product's
 // web page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The country values dialog (template 168): one currency's rate per euro, its
 // hidden flag and, on the French franc row, the CFP mode; and the main window's
 // command that opens it from a flag button and applies a Save.

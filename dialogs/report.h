@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the current conversion as a plain-text report in
 // results.txt, handed to the desktop's application for text files, from which
 // the user prints.

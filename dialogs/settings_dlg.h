@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog (template 166): the listing of every rate, the choice of
 // the rate source with its three locations and the web country, and a button
 // that starts the desktop's system information program; and the main window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot command: a picture of the main window, frame and caption
 // included, offered on the clipboard. The main window keeps the picture; the
 // clipboard gets a copy only when a program asks for one (at every paste), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog built from one of our templates: a font, a size and controls placed in
 // dialog units of that font and addressed by their numbers, with the data
 // exchange, the Enter and Esc keys and the modal run of a Windows dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web button: the maker's internet or intranet web server in the browser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the converter and its conversion engine, without any window: the
 // currency table, the texts of the fields, the rate-source settings and the
 // operations that convert an amount typed in one row into all the others.

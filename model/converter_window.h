@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handful of window operations the converter's logic rests on. The main
 // window implements them; tests implement them with a recorder, so that the
 // conversion engine, the configuration and the rate files run without a display.

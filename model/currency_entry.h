@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One currency of the converter: its codes, names, rate per euro, display format
 // and the amount the window currently shows for it.
 #pragma once

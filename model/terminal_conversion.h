@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion as a command line asks for it: an amount given as text, taken
 // only when the whole text is one; a currency named by its ISO code; and the
 // lines that show the amount in the currencies asked for. A field cleans what is

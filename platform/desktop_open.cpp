@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_open.h"
 
 // GLib's headers name a member "signals", which Qt defines as a keyword.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file or an address with the desktop's default application for it,
 // as a file manager does. GIO reads the desktop's associations (its mimeapps.list
 // files and desktop entries) without starting a process, and starts the

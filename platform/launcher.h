@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the programs outside the converter, and the one seam through which a
 // test sees every launch. A program gets its arguments as a list, never through
 // a shell, so that no character of a file name or address can change what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's system information program: the first of a short list of the
 // Linux desktops' information programs that can be started.
 #pragma once

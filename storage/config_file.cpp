@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file Euro.cfg: colour scheme, ring position, rate source and
 // its locations, web country, hidden rows and the CFP mode.
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's state together with its files: the configuration Euro.cfg, the
 // rate file Euro.htm and the rate update. The main window derives from this class;
 // it reaches the window only through StoreWindow, the engine's operations and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One HTTP GET of a page whose body is returned as text: the download of a rate
 // update. http:// and https:// only (a server's certificate and host name are
 // always verified), through the proxy that the environment names (http_proxy,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate file Euro.htm: written from the table, read back line by line at
 // start-up, and scanned for its keys anywhere in a fetched text.
 #include <cstdlib>

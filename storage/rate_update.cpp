@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate update: the rates of a rate file, or of the European Central Bank's
 // daily reference rates, from the shared path or from the intranet or internet
 // server, kept as the local rate file in its own form and applied.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of a converter with nothing on screen, the terminal's commands' and
 // the benchmarks': the members are all there is, a question gets the one answer
 // given, nothing is heard, and a download runs here and now (an interrupt of the

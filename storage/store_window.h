@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the files and the rate update ask of the window, beside the model's
 // handful (ConverterWindow): the wait cursor, a download run with its progress
 // dialog, the colour scheme and a repaint.

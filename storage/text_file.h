@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole text file held as one string, with a line reader and a lookup of a line
 // by its first field. Every file of the converter goes through it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one thread running a download and another waiting for it share: the bytes
 // received so far, and the waiting side's request to stop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each start is asked to do, the folder it works in,
 // and the window reading and writing its files there.
 #include "command_line.h"

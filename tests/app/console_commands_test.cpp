@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's commands in this process, over the files of a fresh folder:
 // what --convert prints for the amounts and currencies it is given, and what
 // --update-rates does with the answers of a server on 127.0.0.1.

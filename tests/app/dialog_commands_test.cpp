@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The country values and settings commands run on the real main window.
 #include <QCheckBox>
 #include <QLineEdit>

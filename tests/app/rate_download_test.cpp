@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate update's download in the real window, from a server on 127.0.0.1: the
 // window stays painted and takes no input meanwhile, a slow download shows its
 // progress dialog, and Cancel ends it at once.

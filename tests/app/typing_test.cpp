@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live conversion as the user types, the summary on focus, the keyboard (tab
 // order, Enter, Esc) and the ways the window closes.
 #include <QCheckBox>

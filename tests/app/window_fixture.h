@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform, in a fresh current directory,
 // with message boxes answered from a script and sounds recorded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader of the libraries loaded when first needed, on the C library itself
 // (which every process has) and on files that give no such library.
 #include "late_library.h"

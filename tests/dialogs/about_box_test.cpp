@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its template, links and targets, and the command that opens it.
 #include "about_box.h"
 

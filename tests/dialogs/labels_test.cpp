@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the dialogs at every scale of the screen: no line shows cut.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a dialog's template layout that hold for every dialog.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hyperlink control: its size, colours, mouse capture, and what a click
 // opens or explains.
 #include "link_static.h"

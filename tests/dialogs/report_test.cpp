@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: results.txt byte for byte, its guards, and the window after it.
 #include "report.h"
 

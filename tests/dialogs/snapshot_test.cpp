@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot on the clipboard: asked for, rendered only on request, the size of
 // the window's frame, replaced by the next one, and still there once the window
 // has gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web button: the question, the address kept, and the browser it starts.
 #include "web_site.h"
 

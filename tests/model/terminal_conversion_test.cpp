@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion of the command line: which texts are amounts and of what value,
 // which currency a code names, and the lines that show the converted amounts.
 #include "terminal_conversion.h"

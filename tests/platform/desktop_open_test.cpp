@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files and addresses through the real GIO, on a desktop of the test's
 // own: its applications, its associations and an xdg-open, all scripts that
 // write down the arguments they got. PATH holds only the test's programs, so

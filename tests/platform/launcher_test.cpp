@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher: programs started with their arguments untouched, and the seam
 // through which tests take every launch.
 #include "launcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded resources: every picture at its size and sharp at a device pixel
 // ratio of 2, the facts of the pictures that the window relies on, the string
 // table, the cursor, the icon and the two sounds.

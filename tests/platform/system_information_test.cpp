@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system information programs of the Linux desktops: the list, and the
 // first that starts.
 #include "system_information.h"

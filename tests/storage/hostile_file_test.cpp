@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files no converter wrote: huge, one endless line, binary, not a file at all.
 // Every reader must come back with what the format rules give, and quickly.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CHttpPage against a real HTTP server on 127.0.0.1 that records what it received.
 #include "http_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate update from the shared file and from a web server on 127.0.0.1,
 // through the recorder that stands in for the main window.
 #include <fcntl.h>

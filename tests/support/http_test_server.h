@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small HTTP server for tests: it listens on 127.0.0.1 on a free port, serves one
 // connection at a time from a script of answers (one answer per connection, in
 // order), and records the raw request head of every connection it accepted. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the tests of dialogs: a recorder of the launches, and a way to
 // drive a dialog while a command runs it modally.
 #pragma once

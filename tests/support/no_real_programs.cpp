@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No test of this binary may start a real program, read the real desktop's
 // associations or show a real message box: a launch, a lookup or a box that no
 // test's recorder took fails the test that made it (a box would also wait for

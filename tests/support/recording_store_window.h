@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in for the main window of the storage's tests: besides what
 // RecordingWindow records, the wait cursor, the downloads run, the colour
 // schemes applied and the repaints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the main window: it keeps the texts the controls would show,
 // answers message boxes from a script and records every sound, title, image set
 // and message box, so that the converter's logic is tested without a display.
