@@ -1,12 +1,14 @@
 #include "console_commands.h"
 
 #include <functional>
+#include <utility>
 
 #include "command_line.h"
 #include "converter_app.h"
 #include "converter_store.h"
 #include "converter_window.h"
 #include "cstring_util.h"
+#include "host_address.h"
 #include "http_page.h"
 #include "rate_age_text.h"
 #include "terminal_conversion.h"
@@ -70,6 +72,37 @@ void OpenFiles(CConverterStore& store) {
   store.BuildCurrencyTable();
 }
 
+// The codes and the amount of --convert, which no file changes: 0 when they can
+// be converted, else 2 with the line for stderr. `nSource` and `nOnly` are the
+// rows of the codes (-1 for no --to).
+int CheckConvert(const CommandLine& line, const CurrencyTable& table, int& nSource, int& nOnly,
+                 AmountArgument& amount, std::string& err) {
+  // The row converted from, and the one row asked for (--to), by their codes.
+  const auto rowOf = [&](const std::string& code, int& nRow) {
+    nRow = FindCurrency(table, code);
+    if (nRow >= 0) return true;
+    std::string known;
+    for (const CurrencyEntry& row : table) {
+      known += (known.empty() ? "" : ", ") + row.m_strIso;
+    }
+    err = PREFIX + ("Unknown currency " + Quoted(code) + "; the codes are " + known) + ".\n";
+    return false;
+  };
+  nSource = -1;
+  nOnly = -1;
+  if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
+  amount = ReadAmountArgument(line.m_strAmount);
+  if (amount.reading != AmountReading::kAmount) {
+    err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
+          (amount.reading == AmountReading::kOverTheLimit
+               ? " is over the limit of " + Format("%.0f", AMOUNT_LIMIT)
+               : std::string(" is not a number")) +
+          ".\n";
+    return 2;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
@@ -78,28 +111,11 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   OpenFiles(store);
   store.LoadRates();
 
-  // The row converted from, and the one row asked for (--to), by their codes.
-  const auto rowOf = [&](const std::string& code, int& nRow) {
-    nRow = FindCurrency(store.m_currencies, code);
-    if (nRow >= 0) return true;
-    std::string known;
-    for (const CurrencyEntry& row : store.m_currencies) {
-      known += (known.empty() ? "" : ", ") + row.m_strIso;
-    }
-    err = PREFIX + ("Unknown currency " + Quoted(code) + "; the codes are " + known) + ".\n";
-    return false;
-  };
   int nSource = -1;
   int nOnly = -1;
-  if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
-  const AmountArgument amount = ReadAmountArgument(line.m_strAmount);
-  if (amount.reading != AmountReading::kAmount) {
-    err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
-          (amount.reading == AmountReading::kOverTheLimit
-               ? " is over the limit of " + Format("%.0f", AMOUNT_LIMIT)
-               : std::string(" is not a number")) +
-          ".\n";
-    return 2;
+  AmountArgument amount;
+  if (const int status = CheckConvert(line, store.m_currencies, nSource, nOnly, amount, err)) {
+    return status;
   }
 
   // The command is one that runs: what interrupted saves left is cleared first.
@@ -137,6 +153,30 @@ int RunUpdateRates(std::string& out, std::string& err) {
   }
   out = OneLine(store.m_strRateDate) + "\n";
   return 0;
+}
+
+int RunTerminalCommand(const CommandLine& line, std::string& out, std::string& err) {
+  if (line.m_action == CommandLine::Action::kConvert) {
+    // A conversion that is refused is refused before anything is done: its
+    // folder is not even made.
+    CConsoleWindow window(IDNO);
+    CConverterCore core(&window);
+    core.BuildCurrencyTable();
+    int nSource = -1;
+    int nOnly = -1;
+    AmountArgument amount;
+    if (const int status = CheckConvert(line, core.m_currencies, nSource, nOnly, amount, err)) {
+      return status;
+    }
+  }
+  if (std::string error = EnterWorkFolder(line); !error.empty()) {
+    err = std::move(error);
+    return 1;
+  }
+  if (line.m_action == CommandLine::Action::kConvert) return RunConvert(line, out, err);
+  // The site rule of the default source needs this machine's address.
+  g_strHostAddress = platform::FindHostAddress();
+  return RunUpdateRates(out, err);
 }
 
 }  // namespace tallimer
