@@ -1,0 +1,98 @@
+// An amount typed into a field of the window, whole or key by key, into any row,
+// rounded or not, in the CFP mode or not, over rates the converter's paths give
+// (none, or usable ones up to the ends of the range). What the window then shows
+// is amounts: no field, no summary is ever "inf" or "nan" or any other text, the
+// cleaned text is digits and points within the limit, and a computation changes
+// no rate.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "converter_core.h"
+#include "fuzz_support.h"
+
+namespace tallimer::fuzz {
+namespace {
+
+// A summary line: "AMOUNT ISO = AMOUNT EUR", amounts of digits, apostrophes and
+// at most one point.
+bool IsSummary(const std::string& summary) {
+  if (summary.empty()) return true;
+  const size_t equals = summary.find(" = ");
+  if (equals == std::string::npos || summary.size() < 4 ||
+      summary.compare(summary.size() - 4, 4, " EUR") != 0) {
+    return false;
+  }
+  for (const char c : summary) {
+    if (!(IsDigit(c) || c == '\'' || c == '.' || c == ' ' || c == '=' || (c >= 'A' && c <= 'Z'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Check(FuzzedDataProvider& data) {
+  g_bFrancCFP = data.ConsumeBool();
+  FuzzWindow window;
+  window.nAnswer = data.ConsumeBool() ? IDYES : IDNO;
+  CConverterCore core(&window);
+  core.BuildCurrencyTable();
+  const CurrencyTable builtIn = core.m_currencies;
+  for (int k = 13; k < EURO_CURRENCIES; ++k) {
+    if (data.ConsumeBool()) core.m_currencies[static_cast<size_t>(k)].m_dRate = RowRate(data);
+  }
+  const CurrencyTable before = core.m_currencies;
+  core.m_bRoundedOff = data.ConsumeBool() ? 1 : 0;
+  core.ApplyRounding();
+  const int source = data.ConsumeIntegralInRange(0, EURO_CURRENCIES - 1);
+  const bool bKeyByKey = data.ConsumeBool();
+  const std::string typed = data.ConsumeRemainingBytesAsString();
+
+  // The clean-up alone.
+  std::string cleaned = typed;
+  const bool bAccepted = core.ValidateAmountText(cleaned);
+  FUZZ_CHECK(cleaned.find_first_not_of("0123456789.") == std::string::npos, cleaned);
+  FUZZ_CHECK(std::atof(cleaned.c_str()) <= AMOUNT_LIMIT, cleaned);
+  FUZZ_CHECK(!bAccepted || cleaned.size() <= typed.size(), typed);
+  const std::string grouped = CConverterCore::GroupThousands(typed);
+  FUZZ_CHECK(grouped.size() == (typed.size() <= 4 ? typed.size() : 31u), typed);
+
+  // Typed into the field, as the field reports it.
+  std::string& field = core.m_strAmount[static_cast<size_t>(source)];
+  const bool bWhole = !bKeyByKey || typed.size() > 64;
+  if (!bWhole) {
+    for (const char c : typed) {
+      field.push_back(c);
+      core.OnAmountChange(source + 1);
+    }
+  } else {
+    field = typed;
+    core.OnAmountChange(source + 1);
+  }
+
+  for (int k = 0; k < EURO_CURRENCIES; ++k) {
+    const CurrencyEntry& row = core.m_currencies[static_cast<size_t>(k)];
+    const std::string& text = core.m_strAmount[static_cast<size_t>(k)];
+    FUZZ_CHECK(std::isfinite(row.m_dValue), row.m_strIso + " " + text);
+    FUZZ_CHECK(row.m_dRate == before[static_cast<size_t>(k)].m_dRate, row.m_strIso);
+    if (row.m_bFixedRate) {
+      FUZZ_CHECK(row.m_dRate == builtIn[static_cast<size_t>(k)].m_dRate, row.m_strIso);
+    }
+    // The source field keeps what was typed unless it was corrected (typed key
+    // by key, what was typed after a correction); every other field shows an
+    // amount or nothing.
+    if (k == source && (!bWhole || text == typed)) continue;
+    FUZZ_CHECK(text.empty() || IsShownAmount(text, core.m_bRoundedOff ? DecimalsOf(row) : 6),
+               row.m_strIso + " shows '" + text + "' for '" + typed + "'");
+  }
+  FUZZ_CHECK(IsSummary(core.m_strSummary), core.m_strSummary);
+}
+
+}  // namespace
+}  // namespace tallimer::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  tallimer::fuzz::Check(data);
+  return 0;
+}
