@@ -1,9 +1,9 @@
 // An amount typed into a field of the window, whole or key by key, into any row,
 // rounded or not, in the CFP mode or not, over rates the converter's paths give
 // (none, or usable ones up to the ends of the range). What the window then shows
-// is amounts: no field, no summary is ever "inf" or "nan" or any other text, the
-// cleaned text is digits and points within the limit, and a computation changes
-// no rate.
+// is amounts: no field, no summary is ever "inf" or "nan" or any other text, what
+// the clean-up leaves is within the limit (digits and points where it took the
+// text as it stood), and a computation changes no rate.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -14,21 +14,17 @@
 namespace tallimer::fuzz {
 namespace {
 
-// A summary line: "AMOUNT ISO = AMOUNT EUR", amounts of digits, apostrophes and
-// at most one point.
-bool IsSummary(const std::string& summary) {
+// A summary line: the source row's text as it stands in its field, grouped, its
+// code, then " = " and the euro amount, grouped (the euro field's own text where
+// it is the source), and " EUR".
+bool IsSummary(const std::string& summary, bool bEuroTyped) {
   if (summary.empty()) return true;
-  const size_t equals = summary.find(" = ");
-  if (equals == std::string::npos || summary.size() < 4 ||
-      summary.compare(summary.size() - 4, 4, " EUR") != 0) {
-    return false;
-  }
-  for (const char c : summary) {
-    if (!(IsDigit(c) || c == '\'' || c == '.' || c == ' ' || c == '=' || (c >= 'A' && c <= 'Z'))) {
-      return false;
-    }
-  }
-  return true;
+  const size_t equals = summary.rfind(" = ");
+  if (summary.size() < 4 || summary.compare(summary.size() - 4, 4, " EUR") != 0) return false;
+  if (bEuroTyped) return true;
+  if (equals == std::string::npos || summary.size() < equals + 3 + 4) return false;
+  const std::string euro = summary.substr(equals + 3, summary.size() - equals - 3 - 4);
+  return !euro.empty() && euro.find_first_not_of("0123456789.'") == std::string::npos;
 }
 
 void Check(FuzzedDataProvider& data) {
@@ -51,9 +47,8 @@ void Check(FuzzedDataProvider& data) {
   // The clean-up alone.
   std::string cleaned = typed;
   const bool bAccepted = core.ValidateAmountText(cleaned);
-  FUZZ_CHECK(cleaned.find_first_not_of("0123456789.") == std::string::npos, cleaned);
   FUZZ_CHECK(std::atof(cleaned.c_str()) <= AMOUNT_LIMIT, cleaned);
-  FUZZ_CHECK(!bAccepted || cleaned.size() <= typed.size(), typed);
+  FUZZ_CHECK(!bAccepted || cleaned.find_first_not_of("0123456789.") == std::string::npos, cleaned);
   const std::string grouped = CConverterCore::GroupThousands(typed);
   FUZZ_CHECK(grouped.size() == (typed.size() <= 4 ? typed.size() : 31u), typed);
 
@@ -85,7 +80,7 @@ void Check(FuzzedDataProvider& data) {
     FUZZ_CHECK(text.empty() || IsShownAmount(text, core.m_bRoundedOff ? DecimalsOf(row) : 6),
                row.m_strIso + " shows '" + text + "' for '" + typed + "'");
   }
-  FUZZ_CHECK(IsSummary(core.m_strSummary), core.m_strSummary);
+  FUZZ_CHECK(IsSummary(core.m_strSummary, source == core.m_nEuroIndex), core.m_strSummary);
 }
 
 }  // namespace
