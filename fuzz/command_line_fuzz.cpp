@@ -78,7 +78,8 @@ void Check(const std::string& bytes) {
     for (const std::string& argument : arguments) {
       if (argument == value) return true;
       const size_t equals = argument.find('=');
-      if (equals != std::string::npos && argument.compare(equals + 1, std::string::npos, value) == 0) {
+      if (equals != std::string::npos &&
+          argument.compare(equals + 1, std::string::npos, value) == 0) {
         return true;
       }
     }

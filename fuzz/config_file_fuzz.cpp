@@ -72,7 +72,8 @@ void Check(FuzzedDataProvider& data) {
   FUZZ_CHECK(read.hidden.find('H') == std::string::npos || read.hidden.find('H') >= 12,
              read.hidden);
   FUZZ_CHECK(read.bCfp || !bCfpBefore, "the file never turns the CFP mode off");
-  for (const std::string* location : {&read.shared, &read.internet, &read.intranet, &read.country}) {
+  for (const std::string* location :
+       {&read.shared, &read.internet, &read.intranet, &read.country}) {
     FUZZ_CHECK(location->find_first_of("\r\n") == std::string::npos, *location);
   }
 

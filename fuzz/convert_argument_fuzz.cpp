@@ -105,8 +105,8 @@ void Check(FuzzedDataProvider& data) {
     const std::string line = conversion.text.substr(at, end - at);
     at = end + 1;
     const std::string tail = " " + row.m_strIso;
-    FUZZ_CHECK(line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(),
-                                                         tail) == 0,
+    FUZZ_CHECK(line.size() > tail.size() &&
+                   line.compare(line.size() - tail.size(), tail.size(), tail) == 0,
                line);
     if (width == 0) width = line.size();
     FUZZ_CHECK(line.size() == width, conversion.text);

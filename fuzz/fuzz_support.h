@@ -44,9 +44,9 @@ inline std::string Shown(const std::string& bytes) {
 }  // namespace tallimer::fuzz
 
 // A property of the program: `detail` is only made when it does not hold.
-#define FUZZ_CHECK(condition, detail)                                    \
-  do {                                                                   \
-    if (!(condition)) ::tallimer::fuzz::Broken(#condition, (detail));   \
+#define FUZZ_CHECK(condition, detail)                                 \
+  do {                                                                \
+    if (!(condition)) ::tallimer::fuzz::Broken(#condition, (detail)); \
   } while (false)
 
 namespace tallimer::fuzz {
@@ -94,8 +94,8 @@ class WorkFolder {
  private:
   WorkFolder() {
     const char* const tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                          "/tallimer-fuzz-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tallimer-fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) Broken("a work folder", pattern);
     m_path = pattern;
     std::filesystem::current_path(m_path);

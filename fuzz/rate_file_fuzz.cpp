@@ -15,7 +15,8 @@ namespace {
 
 bool InDateSet(char c) { return IsDigit(c) || c == '/' || c == ':' || c == '-' || c == ' '; }
 
-void CheckRates(const CConverterStore& store, const CurrencyTable& builtIn, const std::string& what) {
+void CheckRates(const CConverterStore& store, const CurrencyTable& builtIn,
+                const std::string& what) {
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
     const CurrencyEntry& row = store.m_currencies[static_cast<size_t>(k)];
     const double rate = row.m_dRate;

@@ -56,8 +56,9 @@ void Check(FuzzedDataProvider& data) {
   FUZZ_CHECK(ReadRateDate(store.m_strRateDate, day), store.m_strRateDate);
   CalendarDay builtInDay;
   ReadRateDate(BUILTIN_RATE_DATE, builtInDay);
-  FUZZ_CHECK(DayNumber(day) >= DayNumber(builtInDay) && DayNumber(day) <= DayNumber(LocalToday()) + 1,
-             store.m_strRateDate);
+  FUZZ_CHECK(
+      DayNumber(day) >= DayNumber(builtInDay) && DayNumber(day) <= DayNumber(LocalToday()) + 1,
+      store.m_strRateDate);
 
   // The next start reads what is shown.
   CConverterStore next(&window);
@@ -68,8 +69,8 @@ void Check(FuzzedDataProvider& data) {
     FUZZ_CHECK(next.m_currencies[static_cast<size_t>(k)].m_dRate ==
                    store.m_currencies[static_cast<size_t>(k)].m_dRate,
                store.m_currencies[static_cast<size_t>(k)].m_strIso + " stored " +
-                   Format("%.17g", next.m_currencies[static_cast<size_t>(k)].m_dRate) +
-                   " shown " + Format("%.17g", store.m_currencies[static_cast<size_t>(k)].m_dRate));
+                   Format("%.17g", next.m_currencies[static_cast<size_t>(k)].m_dRate) + " shown " +
+                   Format("%.17g", store.m_currencies[static_cast<size_t>(k)].m_dRate));
   }
 }
 

@@ -143,8 +143,7 @@ bool FollowLink(int at, const std::string& name, Fd& folderFd, std::string& fold
     return true;
   }
   std::string target;
-  if (!MayFollow(at, st) ||
-      !ReadLink(link.Get(), static_cast<size_t>(st.st_size), target)) {
+  if (!MayFollow(at, st) || !ReadLink(link.Get(), static_cast<size_t>(st.st_size), target)) {
     return false;
   }
   if (target[0] == '/') {

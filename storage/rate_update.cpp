@@ -153,9 +153,8 @@ bool CConverterStore::UpdateRates() {
       SharedFileResult result = SharedFileResult::UNREADABLE;
       const std::string& path = settings.m_strSharedFile;
       const HttpLimits& limits = m_httpLimits;
-      Window().RunTransfer(path, transfer, [&] {
-        result = ReadSharedFile(path, limits, transfer, file);
-      });
+      Window().RunTransfer(path, transfer,
+                           [&] { result = ReadSharedFile(path, limits, transfer, file); });
       Window().EndWaitCursor();
       switch (result) {
         case SharedFileResult::CANCELLED: m_strUpdateFailure = "cancelled"; return false;

@@ -1,6 +1,8 @@
 // The rate update's download in the real window, from a server on 127.0.0.1: the
 // window stays painted and takes no input meanwhile, a slow download shows its
 // progress dialog, and Cancel ends it at once.
+#include <sys/stat.h>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -8,8 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
-
-#include <sys/stat.h>
 #include <string>
 
 #include "http_test_server.h"

@@ -284,7 +284,6 @@ TEST(AtomicFileTest, TemporariesAreRemovedBesideALinkAndBesideItsEnd) {
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Euro.cfg", "real"}));
 }
 
-
 // The temporary file of a save killed before its rename, as the next start of the
 // program finds it.
 bool KillBeforeTheRename(const std::string&, const std::string&) {
@@ -418,8 +417,8 @@ TEST(AtomicFileTest, AFolderSwappedForALinkWhileTheSaveWalksIsNeverFollowed) {
   ASSERT_EQ(waitpid(swapper, &status, 0), swapper);
   const long nSwaps = shared->nSwaps;
   munmap(memory, sizeof(Shared));
-  std::cout << "[ figures  ] " << nSaves << " saves during " << nSwaps << " swaps: "
-            << nWritten - nThrough << " into the other user's folder, " << nRefused
+  std::cout << "[ figures  ] " << nSaves << " saves during " << nSwaps
+            << " swaps: " << nWritten - nThrough << " into the other user's folder, " << nRefused
             << " refused at the link, " << nThrough << " through it\n";
 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

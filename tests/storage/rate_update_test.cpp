@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -864,7 +863,6 @@ TEST_F(RateUpdateTest, UnreachableSharedFileIsReportedAndChangesNothing) {
   }
 }
 
-
 // ------------------------------------------------------- shared file that hangs
 
 // A pipe stands in for a file on a network mount that does not answer: it opens
@@ -941,7 +939,9 @@ TEST_F(RateUpdateTest, ASharedPipeIsReadUntilItsWriterClosesIt) {
   const std::string rates = RATE_TEXT;
   const Case cases[] = {
       {"the rates in two pieces", {rates.substr(0, 30), rates.substr(30)}, nullptr},
-      {"more than the limit", {rates, std::string(4096, ' ')}, "the file is larger than 4096 bytes"},
+      {"more than the limit",
+       {rates, std::string(4096, ' ')},
+       "the file is larger than 4096 bytes"},
       {"nothing before the writer closes it", {}, "nothing could be read"},
   };
   for (const Case& c : cases) {

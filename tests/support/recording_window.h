@@ -132,7 +132,8 @@ class RecordingWindow : public IConverterWindow {
     bool bEnded = false;
     std::thread user([&] {
       std::unique_lock<std::mutex> lock(mutex);
-      if (!ended.wait_for(lock, std::chrono::milliseconds(nCancelAfterMs), [&] { return bEnded; })) {
+      if (!ended.wait_for(lock, std::chrono::milliseconds(nCancelAfterMs),
+                          [&] { return bEnded; })) {
         transfer.Cancel();
       }
     });
