@@ -13,6 +13,7 @@
 #     -DTALLIMER_BUILD_TESTS=OFF -DTALLIMER_BUILD_BENCH=OFF && cmake --build build-fuzz
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# The targets work in a folder of their own: every path they get is absolute.
 minutes=5 build=build-fuzz corpus="${XDG_CACHE_HOME:-$HOME/.cache}/tallimer-fuzz"
 names=()
 while [ $# -gt 0 ]; do
@@ -24,6 +25,7 @@ while [ $# -gt 0 ]; do
     *) names+=("$1"); shift ;;
   esac
 done
+corpus="$(realpath -m "$corpus")"
 if [ ${#names[@]} -eq 0 ]; then
   for seeds in fuzz/corpus/*/; do names+=("$(basename "$seeds")"); done
 fi
@@ -33,13 +35,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" LC_ALL=C
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 status=0
 for name in "${names[@]}"; do
-  target="$build/fuzz/fuzz_$name"
+  target="$(realpath -m "$build")/fuzz/fuzz_$name"
   [ -x "$target" ] || { echo "no fuzz target $target" >&2; exit 2; }
   mkdir -p "$corpus/$name" "$corpus/found"
   log="$corpus/$name.log"
   if "$target" -max_total_time=$((minutes * 60)) -timeout=60 \
     -print_final_stats=1 -artifact_prefix="$corpus/found/$name-" \
-    "$corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+    "$corpus/$name" "$PWD/fuzz/corpus/$name" >"$log" 2>&1; then
     result=passed
   else
     result=FAILED
