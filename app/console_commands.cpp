@@ -72,11 +72,18 @@ void OpenFiles(CConverterStore& store) {
   store.BuildCurrencyTable();
 }
 
+// What --convert is given: the rows of its codes (nOnly -1 for no --to) and the
+// amount.
+struct ConvertArguments {
+  int nSource = -1;
+  int nOnly = -1;
+  AmountArgument amount;
+};
+
 // The codes and the amount of --convert, which no file changes: 0 when they can
-// be converted, else 2 with the line for stderr. `nSource` and `nOnly` are the
-// rows of the codes (-1 for no --to).
-int CheckConvert(const CommandLine& line, const CurrencyTable& table, int& nSource, int& nOnly,
-                 AmountArgument& amount, std::string& err) {
+// be converted, else 2 with the line for stderr.
+int CheckConvert(const CommandLine& line, const CurrencyTable& table, ConvertArguments& arguments,
+                 std::string& err) {
   // The row converted from, and the one row asked for (--to), by their codes.
   const auto rowOf = [&](const std::string& code, int& nRow) {
     nRow = FindCurrency(table, code);
@@ -88,10 +95,11 @@ int CheckConvert(const CommandLine& line, const CurrencyTable& table, int& nSour
     err = PREFIX + ("Unknown currency " + Quoted(code) + "; the codes are " + known) + ".\n";
     return false;
   };
-  nSource = -1;
-  nOnly = -1;
-  if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
-  amount = ReadAmountArgument(line.m_strAmount);
+  if (!rowOf(line.m_strIso, arguments.nSource) ||
+      (line.m_toIso && !rowOf(*line.m_toIso, arguments.nOnly))) {
+    return 2;
+  }
+  const AmountArgument& amount = arguments.amount = ReadAmountArgument(line.m_strAmount);
   if (amount.reading != AmountReading::kAmount) {
     err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
           (amount.reading == AmountReading::kOverTheLimit
@@ -111,17 +119,15 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   OpenFiles(store);
   store.LoadRates();
 
-  int nSource = -1;
-  int nOnly = -1;
-  AmountArgument amount;
-  if (const int status = CheckConvert(line, store.m_currencies, nSource, nOnly, amount, err)) {
-    return status;
-  }
+  ConvertArguments arguments;
+  if (const int status = CheckConvert(line, store.m_currencies, arguments, err)) return status;
+  const int nSource = arguments.nSource;
+  const int nOnly = arguments.nOnly;
 
   // The command is one that runs: what interrupted saves left is cleared first.
   RemoveInterruptedSaves(store.m_settings);
-  const TerminalConversion conversion =
-      ConvertForTerminal(store.m_currencies, nSource, amount.value, line.m_bUnrounded, nOnly);
+  const TerminalConversion conversion = ConvertForTerminal(
+      store.m_currencies, nSource, arguments.amount.value, line.m_bUnrounded, nOnly);
   if (conversion.failure != ConversionFailure::kNone) {
     const bool bSource = conversion.failure == ConversionFailure::kSourceHasNoValue;
     const int nRow = bSource ? nSource : nOnly;
@@ -162,12 +168,8 @@ int RunTerminalCommand(const CommandLine& line, std::string& out, std::string& e
     CConsoleWindow window(IDNO);
     CConverterCore core(&window);
     core.BuildCurrencyTable();
-    int nSource = -1;
-    int nOnly = -1;
-    AmountArgument amount;
-    if (const int status = CheckConvert(line, core.m_currencies, nSource, nOnly, amount, err)) {
-      return status;
-    }
+    ConvertArguments arguments;
+    if (const int status = CheckConvert(line, core.m_currencies, arguments, err)) return status;
   }
   if (std::string error = EnterWorkFolder(line); !error.empty()) {
     err = std::move(error);

@@ -86,8 +86,4 @@ void Check(FuzzedDataProvider& data) {
 }  // namespace
 }  // namespace tallimer::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  FuzzedDataProvider data(bytes, size);
-  tallimer::fuzz::Check(data);
-  return 0;
-}
+FUZZ_TARGET_OF_DATA(tallimer::fuzz::Check)

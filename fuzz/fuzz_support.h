@@ -11,11 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "converter_window.h"
 #include "currency_entry.h"
+#include "null_window.h"
 #include "win_types.h"
 
 namespace tallimer::fuzz {
@@ -43,6 +42,20 @@ inline std::string Shown(const std::string& bytes) {
 
 }  // namespace tallimer::fuzz
 
+// libFuzzer's entry point, handing each input to `check`: as a
+// FuzzedDataProvider, or as the string of its bytes.
+#define FUZZ_TARGET_OF_DATA(check)                                           \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) { \
+    FuzzedDataProvider data(bytes, size);                                    \
+    check(data);                                                             \
+    return 0;                                                                \
+  }
+#define FUZZ_TARGET_OF_BYTES(check)                                          \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) { \
+    check(std::string(reinterpret_cast<const char*>(bytes), size));          \
+    return 0;                                                                \
+  }
+
 // A property of the program: `detail` is only made when it does not hold.
 #define FUZZ_CHECK(condition, detail)                                 \
   do {                                                                \
@@ -51,27 +64,17 @@ inline std::string Shown(const std::string& bytes) {
 
 namespace tallimer::fuzz {
 
-// The window operations with nothing on screen; a question gets `nAnswer`.
-class FuzzWindow : public IConverterWindow {
+// The window operations with nothing on screen; a question gets `nAnswer`, and
+// the message boxes are counted.
+class FuzzWindow : public bench::NullWindow {
  public:
   int nAnswer = IDYES;
   int nBoxes = 0;
 
-  void UpdateData(bool) override {}
-  void SetComputeImages(int, int, int, int) override {}
-  void SetTitle(const std::string&) override {}
   int MessageBox(const std::string&, unsigned nType, const std::string&) override {
     ++nBoxes;
     return (nType & MB_TYPEMASK) == MB_YESNO ? nAnswer : IDOK;
   }
-  void PlaySound(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void RunTransfer(const std::string&, CTransfer&, const std::function<void()>& fetch) override {
-    fetch();
-  }
-  void ApplyBackColor() override {}
-  void InvalidateWindow() override {}
 };
 
 // A fresh folder under the temporary directory, the current one for the whole

@@ -45,7 +45,4 @@ void Check(const std::string& url) {
 }  // namespace
 }  // namespace tallimer::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  tallimer::fuzz::Check(std::string(reinterpret_cast<const char*>(bytes), size));
-  return 0;
-}
+FUZZ_TARGET_OF_BYTES(tallimer::fuzz::Check)
