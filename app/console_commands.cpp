@@ -1,12 +1,14 @@
 #include "console_commands.h"
 
 #include <functional>
+#include <utility>
 
 #include "command_line.h"
 #include "converter_app.h"
 #include "converter_store.h"
 #include "converter_window.h"
 #include "cstring_util.h"
+#include "host_address.h"
 #include "http_page.h"
 #include "rate_age_text.h"
 #include "terminal_conversion.h"
@@ -70,29 +72,34 @@ void OpenFiles(CConverterStore& store) {
   store.BuildCurrencyTable();
 }
 
-}  // namespace
+// What --convert is given: the rows of its codes (nOnly -1 for no --to) and the
+// amount.
+struct ConvertArguments {
+  int nSource = -1;
+  int nOnly = -1;
+  AmountArgument amount;
+};
 
-int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
-  CConsoleWindow window(IDNO);
-  CConverterStore store(&window);
-  OpenFiles(store);
-  store.LoadRates();
-
+// The codes and the amount of --convert, which no file changes: 0 when they can
+// be converted, else 2 with the line for stderr.
+int CheckConvert(const CommandLine& line, const CurrencyTable& table, ConvertArguments& arguments,
+                 std::string& err) {
   // The row converted from, and the one row asked for (--to), by their codes.
   const auto rowOf = [&](const std::string& code, int& nRow) {
-    nRow = FindCurrency(store.m_currencies, code);
+    nRow = FindCurrency(table, code);
     if (nRow >= 0) return true;
     std::string known;
-    for (const CurrencyEntry& row : store.m_currencies) {
+    for (const CurrencyEntry& row : table) {
       known += (known.empty() ? "" : ", ") + row.m_strIso;
     }
     err = PREFIX + ("Unknown currency " + Quoted(code) + "; the codes are " + known) + ".\n";
     return false;
   };
-  int nSource = -1;
-  int nOnly = -1;
-  if (!rowOf(line.m_strIso, nSource) || (line.m_toIso && !rowOf(*line.m_toIso, nOnly))) return 2;
-  const AmountArgument amount = ReadAmountArgument(line.m_strAmount);
+  if (!rowOf(line.m_strIso, arguments.nSource) ||
+      (line.m_toIso && !rowOf(*line.m_toIso, arguments.nOnly))) {
+    return 2;
+  }
+  const AmountArgument& amount = arguments.amount = ReadAmountArgument(line.m_strAmount);
   if (amount.reading != AmountReading::kAmount) {
     err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
           (amount.reading == AmountReading::kOverTheLimit
@@ -101,11 +108,26 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
           ".\n";
     return 2;
   }
+  return 0;
+}
+
+}  // namespace
+
+int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
+  CConsoleWindow window(IDNO);
+  CConverterStore store(&window);
+  OpenFiles(store);
+  store.LoadRates();
+
+  ConvertArguments arguments;
+  if (const int status = CheckConvert(line, store.m_currencies, arguments, err)) return status;
+  const int nSource = arguments.nSource;
+  const int nOnly = arguments.nOnly;
 
   // The command is one that runs: what interrupted saves left is cleared first.
   RemoveInterruptedSaves(store.m_settings);
-  const TerminalConversion conversion =
-      ConvertForTerminal(store.m_currencies, nSource, amount.value, line.m_bUnrounded, nOnly);
+  const TerminalConversion conversion = ConvertForTerminal(
+      store.m_currencies, nSource, arguments.amount.value, line.m_bUnrounded, nOnly);
   if (conversion.failure != ConversionFailure::kNone) {
     const bool bSource = conversion.failure == ConversionFailure::kSourceHasNoValue;
     const int nRow = bSource ? nSource : nOnly;
@@ -137,6 +159,26 @@ int RunUpdateRates(std::string& out, std::string& err) {
   }
   out = OneLine(store.m_strRateDate) + "\n";
   return 0;
+}
+
+int RunTerminalCommand(const CommandLine& line, std::string& out, std::string& err) {
+  if (line.m_action == CommandLine::Action::kConvert) {
+    // A conversion that is refused is refused before anything is done: its
+    // folder is not even made.
+    CConsoleWindow window(IDNO);
+    CConverterCore core(&window);
+    core.BuildCurrencyTable();
+    ConvertArguments arguments;
+    if (const int status = CheckConvert(line, core.m_currencies, arguments, err)) return status;
+  }
+  if (std::string error = EnterWorkFolder(line); !error.empty()) {
+    err = std::move(error);
+    return 1;
+  }
+  if (line.m_action == CommandLine::Action::kConvert) return RunConvert(line, out, err);
+  // The site rule of the default source needs this machine's address.
+  g_strHostAddress = platform::FindHostAddress();
+  return RunUpdateRates(out, err);
 }
 
 }  // namespace tallimer

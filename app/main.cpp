@@ -11,8 +11,6 @@
 #include "console_commands.h"
 #include "converter_app.h"
 #include "display_guard.h"
-#include "host_address.h"
-#include "source_settings.h"
 
 namespace {
 
@@ -61,28 +59,20 @@ int main(int argc, char** argv) {
     case tallimer::CommandLine::Action::kConvert:
     case tallimer::CommandLine::Action::kUpdateRates: break;
   }
-  // Before anything is read: the files are relative to the current folder.
-  if (const std::string error = tallimer::EnterWorkFolder(line); !error.empty()) {
-    Print(stderr, error);
-    return 1;
-  }
-
   // The terminal's commands: no application object at all, so the C locale of
   // a program's start stays, and amounts are read and written with the point.
   if (line.m_action != tallimer::CommandLine::Action::kRun) {
     std::string out;
     std::string err;
-    int status = 0;
-    if (line.m_action == tallimer::CommandLine::Action::kConvert) {
-      status = tallimer::RunConvert(line, out, err);
-    } else {
-      // The site rule of the default source needs this machine's address.
-      tallimer::g_strHostAddress = tallimer::platform::FindHostAddress();
-      status = tallimer::RunUpdateRates(out, err);
-    }
+    const int status = tallimer::RunTerminalCommand(line, out, err);
     Print(stdout, out);
     Print(stderr, err);
     return status;
+  }
+  // Before anything is read: the files are relative to the current folder.
+  if (const std::string error = tallimer::EnterWorkFolder(line); !error.empty()) {
+    Print(stderr, error);
+    return 1;
   }
 
   // The application object gets Qt's own options alone: what stood where one of

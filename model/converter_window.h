@@ -36,7 +36,8 @@ class IConverterWindow {
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
 
-  // Runs `fetch`, the download of `url`, which reports to `transfer`, and returns
+  // Runs `fetch`, the download of `url` or the read of the shared file it names,
+  // which reports to `transfer`, and returns
   // once it has ended. The main window runs it on a thread of its own and keeps
   // painting meanwhile; nothing of the converter runs until it ends, and the user
   // can only cancel it (CTransfer::Cancel). `fetch` must not touch the window.

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "converter_core.h"
@@ -63,6 +67,9 @@ class RecordingWindow : public IConverterWindow {
 
   // The user cancels the next downloads before any byte arrives.
   bool bCancelTransfers = false;
+  // ... or, from another thread, this many milliseconds after each one starts
+  // when it has not ended by then.
+  int nCancelAfterMs = -1;
 
   // Answers for the next message boxes, in order. A question with no scripted
   // answer fails the test and is answered No; an OK box needs no answer.
@@ -116,7 +123,27 @@ class RecordingWindow : public IConverterWindow {
                    const std::function<void()>& fetch) override {
     transfers.push_back(url);
     if (bCancelTransfers) transfer.Cancel();
+    if (nCancelAfterMs < 0) {
+      fetch();
+      return;
+    }
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool bEnded = false;
+    std::thread user([&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (!ended.wait_for(lock, std::chrono::milliseconds(nCancelAfterMs),
+                          [&] { return bEnded; })) {
+        transfer.Cancel();
+      }
+    });
     fetch();
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      bEnded = true;
+    }
+    ended.notify_all();
+    user.join();
   }
   void ApplyBackColor() override { ++backColorApplied; }
   void InvalidateWindow() override { ++invalidations; }
