@@ -23,4 +23,10 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err);
 // rates on stdout, or 1 with the reason on stderr, nothing stored.
 int RunUpdateRates(std::string& out, std::string& err);
 
+// A command of the terminal (CONVERT or UPDATE_RATES) as the program runs it:
+// the codes and the amount of a conversion checked first (status 2 leaves every
+// file and folder as it was), then the line's work folder entered (status 1 with
+// the line of EnterWorkFolder when that fails), then the command.
+int RunTerminalCommand(const CommandLine& line, std::string& out, std::string& err);
+
 }  // namespace tallimer

@@ -12,8 +12,6 @@
 #include "console_commands.h"
 #include "converter_app.h"
 #include "display_guard.h"
-#include "host_address.h"
-#include "source_settings.h"
 
 namespace {
 
@@ -62,28 +60,20 @@ int main(int argc, char** argv) {
     case tallimer::CommandLine::Action::CONVERT:
     case tallimer::CommandLine::Action::UPDATE_RATES: break;
   }
-  // Before anything is read: the files are relative to the current folder.
-  if (const std::string error = tallimer::EnterWorkFolder(line); !error.empty()) {
-    Print(stderr, error);
-    return 1;
-  }
-
   // The terminal's commands: no application object at all, so the C locale of
   // a program's start stays, and amounts are read and written with the point.
   if (line.m_action != tallimer::CommandLine::Action::RUN) {
     std::string out;
     std::string err;
-    int status = 0;
-    if (line.m_action == tallimer::CommandLine::Action::CONVERT) {
-      status = tallimer::RunConvert(line, out, err);
-    } else {
-      // The site rule of the default source needs this machine's address.
-      tallimer::g_strHostAddress = tallimer::platform::FindHostAddress();
-      status = tallimer::RunUpdateRates(out, err);
-    }
+    const int status = tallimer::RunTerminalCommand(line, out, err);
     Print(stdout, out);
     Print(stderr, err);
     return status;
+  }
+  // Before anything is read: the files are relative to the current folder.
+  if (const std::string error = tallimer::EnterWorkFolder(line); !error.empty()) {
+    Print(stderr, error);
+    return 1;
   }
 
   // The application object gets Qt's own options alone: what stood where one of

@@ -17,13 +17,15 @@ set(layers_dialogs storage platform res model base)
 set(layers_app dialogs storage platform res model base)
 # The icon renderer of the installed tree draws with the program's own pictures.
 set(layers_dist res)
-# The benchmarks measure every layer; the test helpers serve the tests of all.
+# The benchmarks measure every layer, the fuzz targets the readers of all; the
+# test helpers serve the tests of all.
 set(layers_bench app dialogs storage platform res model base)
+set(layers_fuzz app dialogs storage platform res model base)
 set(layers_tests/support app dialogs storage platform res model base)
 
 # The outside libraries each folder may use, beside the C++ standard library:
-# POSIX, QT, LIBCURL, EXPAT, ALSA, GIO (with GLib) and, for tests and
-# benchmarks, any other (ANY).
+# POSIX, QT, LIBCURL, EXPAT, ALSA, GIO (with GLib) and, for tests, benchmarks
+# and fuzz targets, any other (ANY).
 set(libraries_base POSIX)
 set(libraries_model "")
 set(libraries_storage POSIX LIBCURL EXPAT)
@@ -33,6 +35,7 @@ set(libraries_dialogs QT)
 set(libraries_app POSIX QT)
 set(libraries_dist QT)
 set(libraries_bench ANY)
+set(libraries_fuzz ANY)
 set(libraries_tests/support ANY)
 
 # What an angle include is: the outside library it belongs to, or STANDARD.

@@ -76,16 +76,20 @@ void ConverterCore::BuildCurrencyTable() {
 
 bool ConverterCore::ValidateAmountText(std::string& text) {
   text = Trim(text);
+  bool bAsItStands = true;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if ((c >= '0' && c <= '9') || c == '.') continue;
     if (c == ',') {
       text[i] = '.';
-      return false;
+    } else {
+      text.erase(i);
     }
-    text.erase(i);
-    return false;
+    bAsItStands = false;
+    break;
   }
+  // What is left of a cut or corrected text is held to the limit too: 400 digits
+  // and a letter would otherwise convert as an infinite amount.
   if (std::atof(text.c_str()) > AMOUNT_LIMIT) {
     const int answer = Window().MessageBox(
         "I am sure you will be my future best friend, is that true ?", MB_YESNO | MB_ICONQUESTION);
@@ -93,7 +97,7 @@ bool ConverterCore::ValidateAmountText(std::string& text) {
     Window().PlaySound(IDR_WAVE_CORRECTED);
     return false;
   }
-  return true;
+  return bAsItStands;
 }
 
 std::string ConverterCore::GetAmountText(int nIndex) const {

@@ -38,6 +38,7 @@ test_packages=(
   dpkg-dev lintian devscripts                         # the Debian package and its checkers
   clang-format                                        # the formatting check
   dbus-daemon at-spi2-core python3-pyatspi            # the screen-reader test: bus, AT-SPI, client
+  clang libclang-rt-14-dev                            # the fuzz build: clang and its libFuzzer
 )
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")
@@ -91,6 +92,7 @@ check_format() {
     mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
   else
     mapfile -t files < <(find . -path ./build -prune -o -path ./build-asan -prune -o \
+      -path ./build-fuzz -prune -o \
       \( -name '*.cpp' -o -name '*.h' \) -type f -print | sort)
   fi
   [ ${#files[@]} -eq 0 ] && return 0
@@ -127,6 +129,9 @@ case "$mode" in
       -DTALLIMER_HARDENING=ON
     build build-asan -DTALLIMER_SANITIZE=ON -DTALLIMER_BUILD_TESTS=ON -DTALLIMER_BUILD_BENCH=OFF \
       -DTALLIMER_WERROR=ON
+    # The fuzz targets, built with clang: each runs a fixed number of inputs.
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTALLIMER_FUZZ=ON -DTALLIMER_BUILD_TESTS=OFF \
+      -DTALLIMER_BUILD_BENCH=OFF -DTALLIMER_WERROR=ON
     export LC_ALL=C QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
@@ -135,6 +140,8 @@ case "$mode" in
     ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs" || status=1
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" || status=1
+    echo "== Fuzz targets, a fixed number of inputs each =="
+    ctest --test-dir build-fuzz --output-on-failure --no-tests=error -j "$jobs" || status=1
     exit "$status"
     ;;
 esac

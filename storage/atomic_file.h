@@ -9,7 +9,10 @@
 namespace tallimer {
 
 // Replaces the regular file at `path` with `bytes`, or creates it where nothing
-// is. Returns false, with nothing at the path touched, when that cannot be done:
+// is. Every folder of the path is opened from the one before without following
+// a link, and a link is followed only by this walk, after the check below, so
+// that a link put in place of a folder meanwhile is never followed unchecked.
+// Returns false, with nothing at the path touched, when that cannot be done:
 // a folder, device, pipe or socket at the path or at the end of its links, a link
 // the kernel's rule for links in shared folders would not let this user follow,
 // a file this user may not write, or any failure before the rename (full disk,
@@ -19,8 +22,9 @@ namespace tallimer {
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 // Removes the temporary files that saves of `path` by processes that are no
-// longer running left beside it (`<name>.<pid>-<n>.tmp`, regular files of this
-// user). Those of a process still running are left alone.
+// longer running left beside it (`<name>.<pid>-<random>.tmp`, and the
+// `<name>.<pid>-<n>.tmp` of earlier versions: regular files of this user).
+// Those of a process still running are left alone.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Test seam: called by ReplaceFile once the temporary file is complete and synced,

@@ -226,6 +226,18 @@ std::string DescribePageResult(int nResult) {
   return api->easy_strerror(static_cast<CURLcode>(nResult));
 }
 
+std::string RequestedUrl(const std::string& url) {
+  if (WebScheme(url) == nullptr || TheTransferLibrary().Get() == nullptr) return std::string();
+  const UrlHandle parsed = ParseWebUrl(url);
+  char* text = nullptr;
+  if (!parsed || Curl().url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+    return std::string();
+  }
+  std::string requested = text;
+  Curl().free(text);
+  return requested;
+}
+
 std::string SetTransferLibraryFile(const std::string& file) {
   return TheTransferLibrary().SetFile(file);
 }

@@ -58,6 +58,11 @@ std::string DescribePageResult(int nResult);
 // restores the default. Returns the previous name.
 std::string SetTransferLibraryFile(const std::string& file);
 
+// The URL that GetPage requests for `url`, as the transfer library sends it: its
+// scheme, server, port and object only, never a user name or password. Empty
+// when GetPage refuses `url` (-1) or the transfer library cannot be loaded.
+std::string RequestedUrl(const std::string& url);
+
 // `url` as it may be shown: without the user name and password of its authority
 // ("http://user:pw@host/" shows as "http://host/"). GetPage never sends them.
 std::string WithoutCredentials(const std::string& url);

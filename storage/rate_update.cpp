@@ -2,8 +2,6 @@
 // The rate update: the rates of a rate file, or of the European Central Bank's
 // daily reference rates, from the shared path or from the intranet or internet
 // server, kept as the local rate file in its own form and applied.
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -14,6 +12,7 @@
 #include "rate_age.h"
 #include "reference_rates.h"
 #include "resource_ids.h"
+#include "shared_file.h"
 #include "text_file.h"
 #include "transfer.h"
 #include "win_types.h"
@@ -21,14 +20,11 @@
 namespace tallimer {
 namespace {
 
-// The modification time of `path` in local time, "hh:mm:ss"; false when the file
-// cannot be examined.
-bool GetModificationTime(const std::string& path, std::string& time) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return false;
+// A modification time in local time, "hh:mm:ss"; false when it has none.
+bool LocalTimeOfDay(std::time_t time, std::string& text) {
   std::tm local{};
-  if (localtime_r(&status.st_mtime, &local) == nullptr) return false;
-  time = Format("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  if (localtime_r(&time, &local) == nullptr) return false;
+  text = Format("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
   return true;
 }
 
@@ -155,20 +151,35 @@ bool ConverterStore::UpdateRates() {
       const std::string unreachable =
           Format("The file '%s' is unreachable !\r\nContact your system administrator",
                  settings.m_strSharedFile.c_str());
-      CTextFile file;
+      // Read as a download is fetched: a file on a mount that does not answer
+      // keeps the window painted and can be cancelled, and it may bring as much
+      // as a download may.
       Window().BeginWaitCursor();
-      // As much as a download may bring.
-      const bool bRead = file.ReadFile(settings.m_strSharedFile, m_httpLimits.nMaxBodyBytes);
+      Transfer transfer;
+      SharedFileText file;
+      SharedFileResult result = SharedFileResult::UNREADABLE;
+      const std::string& path = settings.m_strSharedFile;
+      const HttpLimits& limits = m_httpLimits;
+      Window().RunTransfer(path, transfer,
+                           [&] { result = ReadSharedFile(path, limits, transfer, file); });
       Window().EndWaitCursor();
-      if (!bRead || file.m_strText.empty()) {
-        m_strUpdateFailure =
-            bRead ? std::string("nothing could be read")
-                  : "the file is larger than " + SizeText(m_httpLimits.nMaxBodyBytes);
-        return FailUpdate(unreachable, MB_OK | MB_ICONINFORMATION);
+      switch (result) {
+        case SharedFileResult::CANCELLED: m_strUpdateFailure = "cancelled"; return false;
+        case SharedFileResult::READ:
+          if (!file.strText.empty()) break;
+          [[fallthrough]];
+        case SharedFileResult::UNREADABLE: m_strUpdateFailure = "nothing could be read"; break;
+        case SharedFileResult::TOO_LARGE:
+          m_strUpdateFailure = "the file is larger than " + SizeText(limits.nMaxBodyBytes);
+          break;
+        case SharedFileResult::NO_ANSWER:
+          m_strUpdateFailure = "the file did not answer in time";
+          break;
       }
+      if (!m_strUpdateFailure.empty()) return FailUpdate(unreachable, MB_OK | MB_ICONINFORMATION);
       std::string fileTime = m_strFileTime;
-      GetModificationTime(settings.m_strSharedFile, fileTime);
-      if (!TakeFetchedRates(file.m_strText, fileTime)) {
+      LocalTimeOfDay(file.modified, fileTime);
+      if (!TakeFetchedRates(file.strText, fileTime)) {
         return FailUpdate(unreachable, MB_OK | MB_ICONINFORMATION);
       }
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window of a converter with nothing on screen, the terminal's commands' and
-// the benchmarks': the members are all there is, a question gets the one answer
-// given, nothing is heard, and a download runs here and now (an interrupt of the
-// terminal ends it with the program, before anything is stored).
+// The window of a converter with nothing on screen, the terminal's commands',
+// the benchmarks' and the fuzz targets': the members are all there is, a question gets the one
+// answer given, nothing is heard, and a download runs here and now (an interrupt of the terminal
+// ends it with the program, before anything is stored).
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@ class SilentWindow : public StoreWindow {
  public:
   // `nAnswer`: IDYES or IDNO, for every Yes/No question.
   explicit SilentWindow(int nAnswer) : m_nAnswer(nAnswer) {}
+  void SetAnswer(int nAnswer) { m_nAnswer = nAnswer; }
 
   void UpdateData(bool) override {}
   void SetComputeImages(int, int, int, int) override {}

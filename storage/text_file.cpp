@@ -153,6 +153,14 @@ std::string WithCrLf(const std::string& text) {
 
 }  // namespace
 
+std::string TextOfFile(std::string bytes) {
+  const size_t end = std::min(bytes.find(END_OF_TEXT), MAX_TEXT);
+  if (end < bytes.size()) bytes.resize(end);
+  bool bPendingCr = false;
+  bytes.resize(TranslateInPlace(bytes.data(), 0, bytes.size(), true, bPendingCr));
+  return bytes;
+}
+
 void CTextFile::ReadFile(const std::string& path) { ReadFile(path, SIZE_MAX); }
 
 bool CTextFile::ReadFile(const std::string& path, size_t nMaxBytes) {

@@ -20,6 +20,10 @@
 
 namespace tallimer {
 
+// The text that CTextFile::ReadFile gives of a file that holds `bytes`: every
+// CR LF an LF, up to the first 0x1A byte.
+std::string TextOfFile(std::string bytes);
+
 class CTextFile {
  public:
   // Appends the text of the file to m_strText. A file that cannot be opened, or

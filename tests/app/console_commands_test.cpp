@@ -179,6 +179,36 @@ TEST_F(ConsoleCommandsTest, ConvertRefusesWhatItCannotConvert) {
   }
 }
 
+// A conversion that is refused changes nothing: the folder it names is not even
+// made. One that runs works there.
+TEST_F(ConsoleCommandsTest, ARefusedConversionMakesNoFolder) {
+  const std::string folder = m_dir.Path() + "/made/here";
+  const auto inFolder = [&folder](CommandLine line) {
+    line.m_workFolder = folder;
+    return line;
+  };
+  const CommandLine refused[] = {
+      inFolder(Convert("abc", "DEM")),
+      inFolder(Convert("1000000000000", "DEM")),
+      inFolder(Convert("100", "XYZ")),
+      inFolder(Convert("100", "DEM", false, "XYZ")),
+  };
+  for (const CommandLine& line : refused) {
+    SCOPED_TRACE(line.m_strAmount + " " + line.m_strIso);
+    std::string out, err;
+    EXPECT_EQ(RunTerminalCommand(line, out, err), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err.rfind("tallimer: ", 0), 0u) << err;
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{});
+    EXPECT_EQ(std::filesystem::current_path(), m_dir.Path());
+  }
+  std::string out, err;
+  EXPECT_EQ(RunTerminalCommand(inFolder(Convert("100", "DEM", false, "EUR")), out, err), 0) << err;
+  EXPECT_EQ(out, "51.13 EUR\n");
+  EXPECT_EQ(std::filesystem::current_path(), folder);
+  std::filesystem::current_path(m_dir.Path());
+}
+
 // The rates, the CFP mode and the hidden rows of the folder's files; every row
 // is printed, hidden or not.
 TEST_F(ConsoleCommandsTest, ConvertUsesTheFolderFiles) {

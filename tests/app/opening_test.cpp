@@ -2,6 +2,8 @@
 // Opening the window: what Euro.cfg and Euro.htm in the current directory
 // change, where the rates come from, the tooltips, and files that are missing
 // or corrupt.
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QTest>
 #include <QTextEdit>
@@ -122,6 +124,27 @@ TEST_F(OpeningTest, SharedFileSourceFetchesAtStart) {
   QTest::keyClicks(Field(USD), "1");
   EXPECT_EQ(RateDateShown(dlg), shown);
   EXPECT_EQ(FieldText(EUR), "0.81");
+}
+
+// A shared file that does not answer at start (a pipe nobody writes to) shows the
+// update's progress dialog before the window; Cancel opens the window with the
+// built-in rates, as a file that could not be read leaves them, without a message.
+TEST_F(OpeningTest, ASharedFileThatDoesNotAnswerAtStartIsCancelledAndTheWindowOpens) {
+  ASSERT_EQ(mkfifo("shared.htm", 0600), 0);
+  const std::string shared = m_dir.Path() + "/shared.htm";
+  WriteBytes("Euro.cfg", "BGCOLOR=3\r\nFileType=1\r\nIntranetURL=" + shared + "\r\n");
+  CancelAtTheProgressDialog user;
+  CConverterDlg& dlg = Open();
+
+  ASSERT_TRUE(user.bCancelled) << "no progress dialog showed";
+  EXPECT_EQ(user.source, QString::fromStdString("Fetching the exchange values from\n" + shared));
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_TRUE(m_boxes.boxes.empty());
+  EXPECT_TRUE(m_sounds.sounds.empty());
+  EXPECT_EQ(RateDateShown(dlg), "04/01/2001");
+  EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 0.94505);
+  EXPECT_EQ(m_dir.Names(), (std::vector<std::string>{"Euro.cfg", "shared.htm"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Rates more than a week older than today's local date show how old they are

@@ -2,6 +2,8 @@
 // The rate update's download in the real window, from a server on 127.0.0.1: the
 // window stays painted and takes no input meanwhile, a slow download shows its
 // progress dialog, and Cancel ends it at once.
+#include <sys/stat.h>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -48,11 +50,21 @@ class RateDownloadTest : public WindowTest {
   }
 
   // Nothing the user tried reached the converter, and the window is still open.
-  void ExpectNotInterfered() {
+  void ExpectNotInterfered(const std::vector<std::string>& names = {"Euro.htm"}) {
     EXPECT_TRUE(Dlg().isVisible());
     EXPECT_EQ(FieldText(DEM), "");
-    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"Euro.htm"})
-        << "Euro.cfg is written at close";
+    EXPECT_EQ(m_dir.Names(), names) << "Euro.cfg is written at close";
+  }
+
+  // Nothing of the rates changed, nothing was heard, and nothing is left of the
+  // update on screen.
+  void ExpectTheRatesKept() {
+    EXPECT_EQ(ReadBytes("Euro.htm"), LOCAL_FILE);
+    EXPECT_EQ(Dlg().m_strRateDate, "04/01/2001");
+    EXPECT_DOUBLE_EQ(Dlg().m_currencies[USD].m_dRate, 0.94505);
+    EXPECT_TRUE(m_sounds.sounds.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 
   std::vector<std::string> BoxTexts() const {
@@ -88,42 +100,18 @@ TEST_F(RateDownloadTest, CancelEndsASilentDownloadAtOnceAndChangesNothing) {
   dlg.m_httpLimits = HttpLimits();  // the program's own: 30 s before a silent server fails
   m_boxes.answers = {IDYES};
 
-  bool bTriedEarly = false;
-  bool bCancelled = false;
-  Clock::time_point cancelledAt;
-  QString source, received;
-  QTimer user;
-  user.setInterval(10);
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    if (bCancelled) return;
-    auto* progress = qobject_cast<TransferProgressDlg*>(QApplication::activeModalWidget());
-    if (progress == nullptr) {
-      // The download runs and its dialog is not there yet.
-      if (!bTriedEarly) {
-        bTriedEarly = true;
-        TryToInterfere();
-      }
-      return;
-    }
-    source = progress->m_lblSource->text();
-    received = progress->m_lblReceived->text();
-    TryToInterfere();
-    bCancelled = true;
-    cancelledAt = Clock::now();
-    QTest::mouseClick(progress->m_btnCancel, Qt::LeftButton);
-  });
-  user.start();
+  CancelAtTheProgressDialog user([this] { TryToInterfere(); });
   QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
-  const Clock::duration afterCancel = Clock::now() - cancelledAt;
-  user.stop();
+  const Clock::duration afterCancel = Clock::now() - user.cancelledAt;
 
-  EXPECT_TRUE(bTriedEarly);
-  ASSERT_TRUE(bCancelled) << "no progress dialog showed";
+  EXPECT_TRUE(user.bTriedEarly);
+  ASSERT_TRUE(user.bCancelled) << "no progress dialog showed";
   // The server's silence could end the download only after 30 s.
   EXPECT_LT(afterCancel, std::chrono::seconds(10));
-  EXPECT_EQ(source, QString::fromStdString("Fetching the exchange values from\nhttp://127.0.0.1:" +
-                                           std::to_string(server.Port()) + "/euro/Euro.htm"));
-  EXPECT_EQ(received, QStringLiteral("0 bytes received"));
+  EXPECT_EQ(user.source,
+            QString::fromStdString("Fetching the exchange values from\nhttp://127.0.0.1:" +
+                                   std::to_string(server.Port()) + "/euro/Euro.htm"));
+  EXPECT_EQ(user.received, QStringLiteral("0 bytes received"));
 
   // The question never shows the user name and password either.
   const std::string question =
@@ -131,14 +119,34 @@ TEST_F(RateDownloadTest, CancelEndsASilentDownloadAtOnceAndChangesNothing) {
       std::to_string(server.Port()) + "/euro/Euro.htm";
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{question})
       << "the question only: no second update, no failure";
-  EXPECT_EQ(ReadBytes("Euro.htm"), LOCAL_FILE);
-  EXPECT_EQ(dlg.m_strRateDate, "04/01/2001");
-  EXPECT_DOUBLE_EQ(dlg.m_currencies[USD].m_dRate, 0.94505);
-  EXPECT_TRUE(m_sounds.sounds.empty());
+  ExpectTheRatesKept();
   ExpectNotInterfered();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(server.Connections(), 1);
+}
+
+// A pipe that nobody writes to stands in for a shared file on a mount that does
+// not answer: the update shows the same dialog, and Cancel ends it at once.
+TEST_F(RateDownloadTest, CancelEndsASharedFileThatDoesNotAnswerAndChangesNothing) {
+  WriteBytes("Euro.htm", LOCAL_FILE);
+  ASSERT_EQ(mkdir("share", 0700), 0);
+  ASSERT_EQ(mkfifo("share/euro.htm", 0600), 0);
+  const std::string path = m_dir.Path() + "/share/euro.htm";
+  CConverterDlg& dlg = Open();
+  dlg.m_settings.m_nFileType = RATE_SHARED_FILE;
+  dlg.m_settings.m_strSharedFile = path;
+  dlg.m_httpLimits = HttpLimits();  // the program's own: 30 s before a silent file fails
+
+  CancelAtTheProgressDialog user([this] { TryToInterfere(); });
+  QTest::mouseClick(Control(IDC_UPDATE), Qt::LeftButton);
+  const Clock::duration afterCancel = Clock::now() - user.cancelledAt;
+
+  ASSERT_TRUE(user.bCancelled) << "no progress dialog showed";
+  EXPECT_LT(afterCancel, std::chrono::seconds(10));
+  EXPECT_EQ(user.source, QString::fromStdString("Fetching the exchange values from\n" + path));
+  EXPECT_EQ(user.received, QStringLiteral("0 bytes received"));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << "no second update, no failure";
+  ExpectTheRatesKept();
+  ExpectNotInterfered({"Euro.htm", "share"});
 }
 
 TEST_F(RateDownloadTest, AQuickDownloadShowsNoDialog) {

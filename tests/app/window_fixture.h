@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +29,7 @@
 #include "scripted_boxes.h"
 #include "sound_recorder.h"
 #include "text_codec.h"
+#include "transfer_progress.h"
 #include "win_types.h"
 
 namespace tallimer::test {
@@ -69,6 +75,48 @@ class WindowTest : public ::testing::Test {
   ScriptedBoxes m_boxes;
   SoundRecorder m_sounds;
   std::unique_ptr<CConverterDlg> m_dlg;  // last: closed before everything above goes
+};
+
+// The user while a rate update runs: `interfere` once before its progress dialog
+// shows and once as it shows; then the dialog's texts are noted and Cancel is
+// clicked.
+class CancelAtTheProgressDialog {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit CancelAtTheProgressDialog(std::function<void()> interfere = {})
+      : m_interfere(std::move(interfere)) {
+    m_user.setInterval(10);
+    QObject::connect(&m_user, &QTimer::timeout, [this] { Look(); });
+    m_user.start();
+  }
+
+  bool bTriedEarly = false;
+  bool bCancelled = false;
+  Clock::time_point cancelledAt;
+  QString source;
+  QString received;
+
+ private:
+  void Look() {
+    if (bCancelled) return;
+    auto* progress = qobject_cast<TransferProgressDlg*>(QApplication::activeModalWidget());
+    if (progress == nullptr) {
+      // The update runs and its dialog is not there yet.
+      if (!bTriedEarly && m_interfere) m_interfere();
+      bTriedEarly = true;
+      return;
+    }
+    source = progress->m_lblSource->text();
+    received = progress->m_lblReceived->text();
+    if (m_interfere) m_interfere();
+    bCancelled = true;
+    cancelledAt = Clock::now();
+    QTest::mouseClick(progress->m_btnCancel, Qt::LeftButton);
+  }
+
+  std::function<void()> m_interfere;
+  QTimer m_user;
 };
 
 }  // namespace tallimer::test

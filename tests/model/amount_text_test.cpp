@@ -90,17 +90,24 @@ TEST(ValidateAmountTextTest, CleansTheTextAndReportsChanges) {
   }
 }
 
+// Over the limit as it stands, or once a stray character is cut or a comma made
+// a point: a text of 400 digits and a letter is no infinite amount.
 TEST(ValidateAmountTextTest, AmountOverTheLimitAsksAndReplaces) {
-  for (const int answer : {IDYES, IDNO}) {
-    Converter conv;
-    conv.answers = {answer};
-    std::string text = "1000000000000";
-    EXPECT_FALSE(conv.ValidateAmountText(text));
-    EXPECT_EQ(text, answer == IDYES ? "99999999999" : "1");
-    ASSERT_EQ(conv.boxes.size(), 1u);
-    EXPECT_EQ(conv.boxes[0].text, "I am sure you will be my future best friend, is that true ?");
-    EXPECT_EQ(conv.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_EQ(conv.sounds, std::vector<int>{IDR_WAVE_CORRECTED});
+  const std::string texts[] = {"1000000000000", "1000000000000a", "1000000000000,5",
+                               std::string(400, '9') + "x", " 1" + std::string(12, '0') + " 5"};
+  for (const std::string& typed : texts) {
+    for (const int answer : {IDYES, IDNO}) {
+      SCOPED_TRACE(typed);
+      Converter conv;
+      conv.answers = {answer};
+      std::string text = typed;
+      EXPECT_FALSE(conv.ValidateAmountText(text));
+      EXPECT_EQ(text, answer == IDYES ? "99999999999" : "1");
+      ASSERT_EQ(conv.boxes.size(), 1u);
+      EXPECT_EQ(conv.boxes[0].text, "I am sure you will be my future best friend, is that true ?");
+      EXPECT_EQ(conv.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+      EXPECT_EQ(conv.sounds, std::vector<int>{IDR_WAVE_CORRECTED});
+    }
   }
 }
 

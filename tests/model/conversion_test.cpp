@@ -243,6 +243,12 @@ TEST_F(ConversionTest, HugeTypedTextNeverCrashes) {
   EXPECT_EQ(Field(EUR), "");
   conv.Type(DEM, std::string(50000, '\xC3'));
   EXPECT_EQ(Field(DEM), "");
+  // Digits beyond what a number holds, then a letter: the limit's question, then
+  // its replacement converted, never "inf".
+  conv.answers = {IDYES};
+  conv.Type(DEM, std::string(400, '9') + "x");
+  EXPECT_EQ(Field(DEM), "99999999999.00");
+  EXPECT_EQ(Field(EUR), "51129188119.11");
 }
 
 }  // namespace

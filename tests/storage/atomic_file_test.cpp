@@ -3,7 +3,11 @@
 // temporary files that interrupted saves leave behind.
 #include "atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -11,9 +15,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -215,6 +223,8 @@ TEST(AtomicFileTest, TemporariesOfEndedProcessesAreRemovedAndNothingElse) {
       "Euro.cfg." + dead + "-17.tmp",
       "Euro.htm." + dead + "-3.tmp",
       "results.txt." + dead + "-1.tmp",
+      "Euro.cfg." + dead + "-0123456789abcdef.tmp",  // as saves name them now
+      "Euro.htm." + dead + "-f00dfeedc0ffee42.tmp",
   };
   const std::vector<std::string> kept = {
       "Euro.cfg",
@@ -231,6 +241,9 @@ TEST(AtomicFileTest, TemporariesOfEndedProcessesAreRemovedAndNothingElse) {
       "Euro.cfgx." + dead + "-1.tmp",
       "other.cfg." + dead + "-1.tmp",
       "Euro.cfg." + dead + "-2.tmp.d",
+      "Euro.cfg." + dead + "-0123456789ABCDEF.tmp",
+      "Euro.cfg." + dead + "-0123456789abcdeg.tmp",
+      "Euro.cfg.f" + dead + "-0123456789abcdef.tmp",
   };
   for (const std::string& name : removed) WriteBytes(name, "partial");
   WriteBytes(removed[0], "");
@@ -270,6 +283,154 @@ TEST(AtomicFileTest, TemporariesAreRemovedBesideALinkAndBesideItsEnd) {
   EXPECT_EQ(test::ScopedTempDir::NamesIn("real"),
             (std::vector<std::string>{"other.cfg." + dead + "-0.tmp", "target.cfg"}));
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Euro.cfg", "real"}));
+}
+
+// The temporary file of a save killed before its rename, as the next start of the
+// program finds it.
+bool KillBeforeTheRename(const std::string&, const std::string&) {
+  kill(getpid(), SIGKILL);
+  return false;
+}
+
+// The temporary name of the next save.
+std::string g_tempName;
+bool NoteTheTemporary(const std::string& tempPath, const std::string&) {
+  g_tempName = tempPath.substr(tempPath.rfind('/') + 1);
+  return true;
+}
+
+TEST(AtomicFileTest, ATemporaryNameHoldsTheProcessAndAPartNobodyCanForesee) {
+  test::ScopedTempDir dir;
+  const std::string pid = std::to_string(getpid());
+  std::vector<std::string> names;
+  const ReplaceHook previous = SetReplaceHook(NoteTheTemporary);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(WriteText("Euro.cfg", "BGCOLOR=2\n"), 10);
+    names.push_back(g_tempName);
+  }
+  SetReplaceHook(previous);
+  for (const std::string& name : names) {
+    const std::string head = "Euro.cfg." + pid + "-";
+    ASSERT_EQ(name.rfind(head, 0), 0u) << name;
+    const std::string random = name.substr(head.size(), name.size() - head.size() - 4);
+    EXPECT_EQ(random.size(), 16u) << name;
+    EXPECT_EQ(random.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
+  }
+  EXPECT_NE(names[0], names[1]);
+  EXPECT_NE(names[1], names[2]);
+
+  // A save killed before its rename leaves its temporary file; once its process
+  // has ended, the next start removes it.
+  const int code = test::RunInChild([] {
+    SetReplaceHook(KillBeforeTheRename);
+    WriteText("Euro.cfg", "BGCOLOR=1\n");
+    return 0;
+  });
+  ASSERT_EQ(code, -SIGKILL);
+  ASSERT_EQ(dir.Names().size(), 2u);
+  RemoveStaleTemporaries("Euro.cfg");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Euro.cfg"});
+  EXPECT_EQ(ReadBytes("Euro.cfg"), "BGCOLOR=2\r\n");
+}
+
+// Names made of the process number and a count could all be taken in advance by
+// another user of a shared folder: the save would find none free.
+TEST(AtomicFileTest, NamesTakenInAdvanceDoNotStopASave) {
+  test::ScopedTempDir dir;
+  const int result = test::RunInChild([] {
+    const std::string pid = std::to_string(getpid());
+    for (int n = 0; n < 1000; ++n) {
+      const std::string taken = "Euro.htm." + pid + "-" + std::to_string(n) + ".tmp";
+      const int fd = open(taken.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      if (fd < 0) return 10;
+      close(fd);
+      if (IsRoot() && chown(taken.c_str(), STRANGER, STRANGER) != 0) return 11;
+    }
+    return WriteText("Euro.htm", "currencyDate='05/02/2001';\n") == 27 ? 0 : 1;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes("Euro.htm"), "currencyDate='05/02/2001';\r\n");
+  EXPECT_EQ(dir.Names().size(), 1001u) << "the names taken stay, and nothing else is left";
+}
+
+// ------------------------------------------------------------------ a raced walk
+
+// A folder of another user in a shared folder, swapped again and again with that
+// user's link to a folder of the saving user (a RENAME_EXCHANGE: at every moment
+// the name is the one or the other). A save through the folder's name writes into
+// the folder or fails at the link, which the rule for links in shared folders
+// refuses; it never writes through the link, whenever the swap comes.
+TEST(AtomicFileTest, AFolderSwappedForALinkWhileTheSaveWalksIsNeverFollowed) {
+  if (!IsRoot()) GTEST_SKIP() << "the swapping user is another user, made as root";
+  using Clock = std::chrono::steady_clock;
+  test::ScopedTempDir dir;
+  ASSERT_EQ(chmod(".", 0755), 0);
+  ASSERT_EQ(mkdir("victim", 0755), 0);
+  WriteBytes("victim/Euro.cfg", "old\r\n");
+  ASSERT_EQ(mkdir("shared", 01777), 0);
+  ASSERT_EQ(chmod("shared", 01777), 0);
+  ASSERT_EQ(mkdir("shared/own", 0777), 0);
+  ASSERT_EQ(chown("shared/own", STRANGER, STRANGER), 0);
+  std::filesystem::create_symlink("../victim", "shared/link");
+  ASSERT_EQ(lchown("shared/link", STRANGER, STRANGER), 0);
+
+  // The swapper counts its swaps where the test sees them, and stops when told
+  // or after ten seconds.
+  struct Shared {
+    std::atomic<long> nSwaps{0};
+    std::atomic<bool> bStop{false};
+  };
+  void* const memory =
+      mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  Shared* const shared = new (memory) Shared;
+  const pid_t swapper = fork();
+  ASSERT_GE(swapper, 0);
+  if (swapper == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(STRANGER) != 0 || setuid(STRANGER) != 0) _exit(10);
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+    while (!shared->bStop && Clock::now() < end) {
+      if (renameat2(AT_FDCWD, "shared/own", AT_FDCWD, "shared/link", RENAME_EXCHANGE) != 0) {
+        _exit(11);
+      }
+      ++shared->nSwaps;
+    }
+    _exit(0);
+  }
+
+  // A save that wrote through the link is counted, and the file put back.
+  int nSaves = 0, nWritten = 0, nRefused = 0, nThrough = 0;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(1500);
+  while (Clock::now() < end && nSaves < 50000) {
+    ++nSaves;
+    const int written = WriteText("shared/own/Euro.cfg", "new\n");
+    if (written == -1) ++nRefused;
+    if (written != 4) continue;
+    ++nWritten;
+    if (ReadBytes("victim/Euro.cfg") != "old\r\n") {
+      ++nThrough;
+      WriteBytes("victim/Euro.cfg", "old\r\n");
+    }
+  }
+  shared->bStop = true;
+  int status = 0;
+  ASSERT_EQ(waitpid(swapper, &status, 0), swapper);
+  const long nSwaps = shared->nSwaps;
+  munmap(memory, sizeof(Shared));
+  std::cout << "[ figures  ] " << nSaves << " saves during " << nSwaps
+            << " swaps: " << nWritten - nThrough << " into the other user's folder, " << nRefused
+            << " refused at the link, " << nThrough << " through it\n";
+
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(nThrough, 0);
+  EXPECT_EQ(test::ScopedTempDir::NamesIn("victim"), std::vector<std::string>{"Euro.cfg"});
+  EXPECT_EQ(nWritten + nRefused, nSaves);
+  // The race was run: both outcomes came up.
+  EXPECT_GT(nSwaps, 1000);
+  EXPECT_GT(nWritten - nThrough, 0);
+  EXPECT_GT(nRefused, 0);
+  ASSERT_EQ(chmod(".", 0700), 0);
 }
 
 }  // namespace

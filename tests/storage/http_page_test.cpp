@@ -191,6 +191,7 @@ TEST_F(HttpPageTest, RefusesEveryUrlButHttpAndHttpsWithoutConnecting) {
     std::string text = PREVIOUS;
     EXPECT_EQ(QuickPage().GetPage(url, text), -1);
     EXPECT_EQ(text, PREVIOUS);
+    EXPECT_EQ(RequestedUrl(url), "");
   }
   EXPECT_EQ(server.Connections(), 0);
 
@@ -497,6 +498,20 @@ TEST_F(HttpPageTest, CredentialsInTheUrlAreNeverSent) {
       }
     }
   }
+}
+
+// What a download requests: the URL without its user information, whatever form
+// that takes.
+TEST(RequestedUrlTest, HoldsNoUserNameOrPassword) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://rates:s3cret!@host:8080/euro/Euro.htm", "http://host:8080/euro/Euro.htm"},
+      {"http://rates@host/Euro.htm", "http://host/Euro.htm"},
+      {"http://:s3cret@host/Euro.htm", "http://host/Euro.htm"},
+      {"https://ra%40tes:s3%3Acret@host/x.xml?d=1", "https://host/x.xml?d=1"},
+      {"http://rates:s3cret;AUTH=*@host/", "http://host/"},
+      {"HTTP://host/Euro.htm", "http://host/Euro.htm"},
+  };
+  for (const auto& [url, requested] : cases) EXPECT_EQ(RequestedUrl(url), requested) << url;
 }
 
 TEST(UrlShownTest, UserNameAndPasswordAreLeftOut) {

@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "atomic_file.h"
@@ -881,6 +884,126 @@ TEST_F(RateUpdateTest, UnreachableSharedFileIsReportedAndChangesNothing) {
     EXPECT_EQ(store->boxes[0].type, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(store->boxes[0].caption, "");
     EXPECT_EQ(store->m_strFileTime, "08:00:00");
+    ExpectNothingChanged();
+  }
+}
+
+// ------------------------------------------------------- shared file that hangs
+
+// A pipe stands in for a file on a network mount that does not answer: it opens
+// at once, and no byte comes until a writer writes.
+std::string MakePipe(const std::string& name) {
+  std::filesystem::create_directories("share");
+  const std::string path = "share/" + name;
+  EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+  return path;
+}
+
+// The threads of this process.
+size_t ThreadCount() {
+  size_t n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    (void)entry;
+    ++n;
+  }
+  return n;
+}
+
+// Whether the process is back to `n` threads within two seconds.
+bool BackToThreads(size_t n) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (ThreadCount() > n && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ThreadCount() == n;
+}
+
+TEST_F(RateUpdateTest, ASharedFileThatDoesNotAnswerIsCancelledAtOnceAndChangesNothing) {
+  const std::string path = MakePipe("euro.htm");
+  store->m_httpLimits = HttpLimits();  // the program's own: 30 s without a byte
+  store->m_settings.m_nFileType = RATE_SHARED_FILE;
+  store->m_settings.m_strSharedFile = path;
+  store->m_strFileTime = "08:00:00";
+  store->nCancelAfterMs = 300;
+  const size_t nThreads = ThreadCount();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(store->UpdateRates());
+  const auto took = std::chrono::steady_clock::now() - start;
+
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_EQ(store->m_strUpdateFailure, "cancelled");
+  EXPECT_EQ(store->transfers, std::vector<std::string>{path});
+  EXPECT_TRUE(store->boxes.empty()) << "the user's own Cancel needs no message";
+  EXPECT_EQ(store->m_strFileTime, "08:00:00");
+  ExpectNothingChanged();
+  EXPECT_TRUE(BackToThreads(nThreads)) << "the thread that waited for the file has ended";
+}
+
+TEST_F(RateUpdateTest, ASharedFileThatDoesNotAnswerInTimeIsReported) {
+  const std::string path = MakePipe("euro.htm");
+  store->m_settings.m_nFileType = RATE_SHARED_FILE;
+  store->m_settings.m_strSharedFile = path;
+  const size_t nThreads = ThreadCount();
+  EXPECT_FALSE(store->UpdateRates());  // a second without a byte (QuickLimits)
+
+  ASSERT_EQ(store->boxes.size(), 1u);
+  EXPECT_EQ(store->boxes[0].text, Unreachable() + "\r\n\r\nThe file did not answer in time.");
+  EXPECT_EQ(store->boxes[0].type, MB_OK | MB_ICONINFORMATION);
+  ExpectNothingChanged();
+  EXPECT_TRUE(BackToThreads(nThreads));
+}
+
+// A pipe that is written to is read as a file is, until its writer closes it,
+// within the download's limit.
+TEST_F(RateUpdateTest, ASharedPipeIsReadUntilItsWriterClosesIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> pieces;  // written a moment apart
+    const char* failure;              // nullptr: the rates are applied
+  };
+  const std::string rates = RATE_TEXT;
+  const Case cases[] = {
+      {"the rates in two pieces", {rates.substr(0, 30), rates.substr(30)}, nullptr},
+      {"more than the limit",
+       {rates, std::string(4096, ' ')},
+       "the file is larger than 4096 bytes"},
+      {"nothing before the writer closes it", {}, "nothing could be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    std::filesystem::remove_all("share");
+    const std::string path = MakePipe("euro.htm");
+    store->m_httpLimits.nMaxBodyBytes = 4096;
+    store->m_settings.m_nFileType = RATE_SHARED_FILE;
+    store->m_settings.m_strSharedFile = path;
+    std::thread writer([&path, &c] {
+      // Opens once the update has opened the pipe for reading.
+      int fd = -1;
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while ((fd = open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0 &&
+             std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      ASSERT_GE(fd, 0);
+      for (const std::string& piece : c.pieces) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(write(fd, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+      }
+      close(fd);
+    });
+    const bool bUpdated = store->UpdateRates();
+    writer.join();
+    if (c.failure == nullptr) {
+      EXPECT_TRUE(bUpdated) << store->m_strUpdateFailure;
+      EXPECT_TRUE(store->boxes.empty());
+      ExpectRatesApplied();
+      continue;
+    }
+    EXPECT_FALSE(bUpdated);
+    EXPECT_EQ(store->m_strUpdateFailure, c.failure);
+    ASSERT_EQ(store->boxes.size(), 1u);
+    ExpectMessageWithTheReason(store->boxes[0], Unreachable());
     ExpectNothingChanged();
   }
 }

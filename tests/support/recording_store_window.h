@@ -4,8 +4,12 @@
 // schemes applied and the repaints.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "converter_store.h"
@@ -25,6 +29,9 @@ class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
 
   // The user cancels the next downloads before any byte arrives.
   bool bCancelTransfers = false;
+  // ... or, from another thread, this many milliseconds after each one starts
+  // when it has not ended by then.
+  int nCancelAfterMs = -1;
 
   void BeginWaitCursor() override {
     ++waitCursorDepth;
@@ -35,7 +42,27 @@ class RecordingStoreWindow : public RecordingWindowOf<StoreWindow> {
                    const std::function<void()>& fetch) override {
     transfers.push_back(source);
     if (bCancelTransfers) transfer.Cancel();
+    if (nCancelAfterMs < 0) {
+      fetch();
+      return;
+    }
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool bEnded = false;
+    std::thread user([&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (!ended.wait_for(lock, std::chrono::milliseconds(nCancelAfterMs),
+                          [&] { return bEnded; })) {
+        transfer.Cancel();
+      }
+    });
     fetch();
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      bEnded = true;
+    }
+    ended.notify_all();
+    user.join();
   }
   void ApplyBackColor() override { ++backColorApplied; }
   void InvalidateWindow() override { ++invalidations; }
