@@ -19,9 +19,10 @@ class StoreWindow : public ConverterWindow {
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
 
-  // Runs `fetch`, a download that reports to `transfer`, and returns once it has
-  // ended. `source` is where it fetches from, fit to be shown: the address
-  // without the user name and password of its authority. The main window runs
+  // Runs `fetch`, a download or the read of the shared file, which reports to
+  // `transfer`, and returns once it has ended. `source` is where it fetches from,
+  // fit to be shown: the shared file's path, or the address without the user
+  // name and password of its authority. The main window runs
   // `fetch` on a thread of its own and keeps painting meanwhile; nothing of the
   // converter runs until it ends, and the user can only cancel it
   // (Transfer::Cancel). `fetch` must not touch the window.
