@@ -21,6 +21,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,44 +30,14 @@
 
 namespace tallimer {
 
-template <typename Table>
-class LateLibrary;
-
-// The table of a library's functions: every LateFunction member enters itself
-// here, in the order of the members.
-class LateFunctions {
- public:
+// The table of a library's functions: each LateFunction member enters itself,
+// with what points it at the address the library gives for its name.
+struct LateFunctions {
+  LateFunctions() = default;
   LateFunctions(const LateFunctions&) = delete;
   LateFunctions& operator=(const LateFunctions&) = delete;
 
- protected:
-  LateFunctions() = default;
-  ~LateFunctions() = default;
-
- private:
-  template <typename Function>
-  friend class LateFunction;
-  template <typename Table>
-  friend class LateLibrary;
-
-  struct Entry {
-    const char* name;
-    void* function;                              // the LateFunction
-    void (*set)(void* function, void* address);  // points it at the address
-  };
-
-  // Points every function at the library's; the name of the first one it lacks,
-  // nullptr when it has them all.
-  const char* Resolve(void* handle) {
-    for (const Entry& entry : m_entries) {
-      void* const address = dlsym(handle, entry.name);
-      if (address == nullptr) return entry.name;
-      entry.set(entry.function, address);
-    }
-    return nullptr;
-  }
-
-  std::vector<Entry> m_entries;
+  std::vector<std::pair<const char*, std::function<void(void* address)>>> functions;
 };
 
 // A function of the library, called as the function itself once its table has
@@ -75,10 +46,9 @@ template <typename Function>
 class LateFunction {
  public:
   LateFunction(LateFunctions* table, const char* name) {
-    table->m_entries.push_back({name, this, &LateFunction::Set});
+    table->functions.emplace_back(
+        name, [this](void* address) { m_function = reinterpret_cast<Function>(address); });
   }
-  LateFunction(const LateFunction&) = delete;
-  LateFunction& operator=(const LateFunction&) = delete;
 
   template <typename... Args>
   decltype(auto) operator()(Args&&... args) const {
@@ -86,10 +56,6 @@ class LateFunction {
   }
 
  private:
-  static void Set(void* function, void* address) {
-    static_cast<LateFunction*>(function)->m_function = reinterpret_cast<Function>(address);
-  }
-
   Function m_function = nullptr;
 };
 
@@ -122,10 +88,14 @@ class LateLibrary {
       return nullptr;
     }
     auto functions = std::make_unique<Table>();
-    if (const char* const missing = functions->Resolve(handle)) {
-      m_strError = m_strFile + " has no " + missing;
-      dlclose(handle);
-      return nullptr;
+    for (const auto& [name, point] : functions->functions) {
+      void* const address = dlsym(handle, name);
+      if (address == nullptr) {
+        m_strError = m_strFile + " has no " + name;
+        dlclose(handle);
+        return nullptr;
+      }
+      point(address);
     }
     if (m_setup != nullptr) m_setup(*functions);
     m_strError.clear();

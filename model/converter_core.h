@@ -70,9 +70,8 @@ class ConverterCore {
   int m_nBackColor = 3;
   int m_nIndStart = 0;
 
-  // The window this state belongs to (the commands of the dialogs reach it too).
+  // The window this state belongs to.
   ConverterWindow& Window() { return *m_pWindow; }
-  const ConverterWindow& Window() const { return *m_pWindow; }
 
  private:
   ConverterWindow* m_pWindow;

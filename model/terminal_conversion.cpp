@@ -123,8 +123,9 @@ int FindCurrency(const CurrencyTable& table, const std::string& code) {
 
 TerminalConversion ConvertForTerminal(const CurrencyTable& table, int nSource, double amount,
                                       bool bUnrounded, int nOnly) {
-  if (nSource < 0 || nSource >= EURO_CURRENCIES)
+  if (nSource < 0 || nSource >= EURO_CURRENCIES) {
     return {ConversionFailure::SOURCE_HAS_NO_VALUE, ""};
+  }
   const CurrencyEntry& source = table[static_cast<size_t>(nSource)];
   const double euro = source.ToEuro(amount);
   if (!IsUsableRate(source.m_dRate) || !std::isfinite(euro)) {
