@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmap_button.h"
 
 #include <QPainter>
@@ -80,14 +81,14 @@ void BitmapButton::SetImages(int nNormal, int nPressed, int nFocus) {
 }
 
 int BitmapButton::ShownImage() const {
-  if (m_kind != Kind::OwnerDrawn) return m_nNormal;
+  if (m_kind != Kind::OWNER_DRAWN) return m_nNormal;
   if (isDown() && m_nPressed != 0) return m_nPressed;
   if (hasFocus() && m_nFocus != 0) return m_nFocus;
   return m_nNormal;
 }
 
 bool BitmapButton::DrawsRim() const {
-  if (m_kind != Kind::Tool || m_nNormal == 0) return false;
+  if (m_kind != Kind::TOOL || m_nNormal == 0) return false;
   const QImage picture = Pixmap(m_nNormal).toImage().convertToFormat(QImage::Format_ARGB32);
   return !picture.isNull() && !OutlineStandsOut(picture, palette().color(QPalette::Button));
 }
@@ -99,7 +100,7 @@ QPixmap BitmapButton::Pixmap(int nBitmap) const {
 
 void BitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (m_kind == Kind::OwnerDrawn) {
+  if (m_kind == Kind::OWNER_DRAWN) {
     // The picture is the button, drawn from the top-left corner at its own size.
     const QPixmap pixmap = Pixmap(ShownImage());
     if (!pixmap.isNull()) painter.drawPixmap(0, 0, pixmap);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons that show bitmap resources. A compute button is owner-drawn: its
 // picture is the whole button, one image for the normal, the pressed and the
 // focused state. The other bitmap buttons are ordinary push buttons whose face
@@ -16,7 +17,7 @@ class BitmapButton : public QAbstractButton {
   // Tool: a push button whose picture stands out from its face under any
   // desktop palette: where the picture's outline would not (dark faces), a rim
   // in the face's text colour goes round it.
-  enum class Kind { OwnerDrawn, Push, Tool };
+  enum class Kind { OWNER_DRAWN, PUSH, TOOL };
 
   BitmapButton(Kind kind, QWidget* parent);
 

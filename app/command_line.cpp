@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
 #include <sys/stat.h>
@@ -148,7 +149,7 @@ bool TakesTheNextArgument(const std::string& argument) {
 
 CommandLine UsageError(const std::string& text) {
   CommandLine line;
-  line.m_action = CommandLine::Action::kUsageError;
+  line.m_action = CommandLine::Action::USAGE_ERROR;
   line.m_strError = std::string(APPLICATION_NAME) + ": " + Printable(text) + "\n";
   return line;
 }
@@ -257,21 +258,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
   CommandLine line;
   if (parser.isSet(options.help)) {
-    line.m_action = CommandLine::Action::kShowHelp;
+    line.m_action = CommandLine::Action::SHOW_HELP;
     return line;
   }
   if (parser.isSet(options.version)) {
-    line.m_action = CommandLine::Action::kShowVersion;
+    line.m_action = CommandLine::Action::SHOW_VERSION;
     return line;
   }
   if (bConvert) {
-    line.m_action = CommandLine::Action::kConvert;
+    line.m_action = CommandLine::Action::CONVERT;
     line.m_strAmount = ToBytes(parser.value(options.convert));
     line.m_strIso = ToBytes(positional.first());
     if (parser.isSet(options.to)) line.m_toIso = ToBytes(parser.value(options.to));
     line.m_bUnrounded = parser.isSet(options.unrounded);
   } else if (parser.isSet(options.updateRates)) {
-    line.m_action = CommandLine::Action::kUpdateRates;
+    line.m_action = CommandLine::Action::UPDATE_RATES;
   } else {
     line.m_qtArguments = qtArguments;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what a start is asked to do, decided before any
 // window system is there, so that --help, --version, a wrong folder and the
 // commands of a terminal (--convert, --update-rates) never need a display.
@@ -17,15 +18,15 @@ void SetApplicationIdentity();
 
 struct CommandLine {
   enum class Action {
-    kRun,          // open the window
-    kShowHelp,     // print HelpText() to stdout, status 0
-    kShowVersion,  // print VersionText() to stdout, status 0
-    kUsageError,   // print m_strError to stderr, status 2
-    kConvert,      // print m_strAmount of m_strIso in every currency, no window
-    kUpdateRates,  // run the configured rate update once, no window
+    RUN,           // open the window
+    SHOW_HELP,     // print HelpText() to stdout, status 0
+    SHOW_VERSION,  // print VersionText() to stdout, status 0
+    USAGE_ERROR,   // print m_strError to stderr, status 2
+    CONVERT,       // print m_strAmount of m_strIso in every currency, no window
+    UPDATE_RATES,  // run the configured rate update once, no window
   };
-  Action m_action = Action::kRun;
-  // kConvert: the amount and the currency code as given, the one currency to
+  Action m_action = Action::RUN;
+  // CONVERT: the amount and the currency code as given, the one currency to
   // print (--to), and whether the amounts have six decimals rather than the
   // currencies' own.
   std::string m_strAmount;
@@ -37,9 +38,9 @@ struct CommandLine {
   // The folder is the per-user data folder: what it creates is private to the
   // user, as the XDG base directories want it.
   bool m_bUserData = false;
-  // One line, ending in a line feed, for kUsageError.
+  // One line, ending in a line feed, for USAGE_ERROR.
   std::string m_strError;
-  // kRun: the options of Qt itself (-platform NAME, -style NAME, ...) with their
+  // RUN: the options of Qt itself (-platform NAME, -style NAME, ...) with their
   // values, by their index in the arguments: all the QApplication is given after
   // the program's name.
   std::vector<int> m_qtArguments;

@@ -1,16 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "console_commands.h"
 
-#include <functional>
 #include <utility>
 
 #include "command_line.h"
 #include "converter_app.h"
 #include "converter_store.h"
-#include "converter_window.h"
 #include "cstring_util.h"
 #include "host_address.h"
-#include "http_page.h"
 #include "rate_age_text.h"
+#include "silent_window.h"
 #include "terminal_conversion.h"
 #include "win_types.h"
 
@@ -18,35 +17,6 @@ namespace tallimer {
 namespace {
 
 const char* const PREFIX = "tallimer: ";
-
-// The window operations with nothing on screen: the members are all there is,
-// and a question gets the one answer the command gives.
-class CConsoleWindow : public IConverterWindow {
- public:
-  explicit CConsoleWindow(int nAnswer) : m_nAnswer(nAnswer) {}
-
-  void UpdateData(bool) override {}
-  void SetComputeImages(int, int, int, int) override {}
-  void SetTitle(const std::string&) override {}
-  int MessageBox(const std::string&, unsigned nType, const std::string&) override {
-    if ((nType & MB_TYPEMASK) == MB_YESNO) return m_nAnswer;
-    return IDOK;
-  }
-  // A terminal command makes no sound.
-  void PlaySound(int) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  // The download runs here and now; an interrupt of the terminal ends it with
-  // the program, before anything is stored.
-  void RunTransfer(const std::string&, CTransfer&, const std::function<void()>& fetch) override {
-    fetch();
-  }
-  void ApplyBackColor() override {}
-  void InvalidateWindow() override {}
-
- private:
-  int m_nAnswer;
-};
 
 // A text of several lines (a message box's, the shared file's date and time) on
 // one line.
@@ -64,13 +34,6 @@ std::string OneLine(const std::string& text) {
 }
 
 std::string Quoted(const std::string& bytes) { return "'" + Printable(bytes) + "'"; }
-
-// The converter's state over the current folder's files, as the window has it
-// once it is open: Euro.cfg read, the table built for its CFP mode.
-void OpenFiles(CConverterStore& store) {
-  store.LoadConfig();
-  store.BuildCurrencyTable();
-}
 
 // What --convert is given: the rows of its codes (nOnly -1 for no --to) and the
 // amount.
@@ -100,9 +63,9 @@ int CheckConvert(const CommandLine& line, const CurrencyTable& table, ConvertArg
     return 2;
   }
   const AmountArgument& amount = arguments.amount = ReadAmountArgument(line.m_strAmount);
-  if (amount.reading != AmountReading::kAmount) {
+  if (amount.reading != AmountReading::AMOUNT) {
     err = PREFIX + ("The amount " + Quoted(line.m_strAmount)) +
-          (amount.reading == AmountReading::kOverTheLimit
+          (amount.reading == AmountReading::OVER_THE_LIMIT
                ? " is over the limit of " + Format("%.0f", AMOUNT_LIMIT)
                : std::string(" is not a number")) +
           ".\n";
@@ -114,9 +77,10 @@ int CheckConvert(const CommandLine& line, const CurrencyTable& table, ConvertArg
 }  // namespace
 
 int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
-  CConsoleWindow window(IDNO);
-  CConverterStore store(&window);
-  OpenFiles(store);
+  SilentWindow window(IDNO);
+  ConverterStore store(&window);
+  store.OpenFiles();
+  // A conversion fetches nothing, even from the shared file.
   store.LoadRates();
 
   ConvertArguments arguments;
@@ -128,8 +92,8 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
   RemoveInterruptedSaves(store.m_settings);
   const TerminalConversion conversion = ConvertForTerminal(
       store.m_currencies, nSource, arguments.amount.value, line.m_bUnrounded, nOnly);
-  if (conversion.failure != ConversionFailure::kNone) {
-    const bool bSource = conversion.failure == ConversionFailure::kSourceHasNoValue;
+  if (conversion.failure != ConversionFailure::NONE) {
+    const bool bSource = conversion.failure == ConversionFailure::SOURCE_HAS_NO_VALUE;
     const int nRow = bSource ? nSource : nOnly;
     err = PREFIX + store.m_currencies[static_cast<size_t>(nRow)].m_strIso +
           " has no usable exchange value: the amount cannot be converted " +
@@ -143,17 +107,13 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err) {
 
 int RunUpdateRates(std::string& out, std::string& err) {
   // The user asked for the update: its question is answered Yes.
-  CConsoleWindow window(IDYES);
-  CConverterStore store(&window);
+  SilentWindow window(IDYES);
+  ConverterStore store(&window);
   RemoveInterruptedSaves(store.m_settings);
-  OpenFiles(store);
-  // The window's start: the shared file is fetched then, any other source's
-  // rates read from the local file, so that a document listing only some rows
-  // keeps the others' rates.
-  if (store.m_settings.m_nFileType != RATE_SHARED_FILE) store.LoadRates();
-  if (!store.UpdateRates()) {
+  store.OpenFiles();
+  if (!store.LoadStartRates(true)) {
     std::string why = store.m_strUpdateFailure;
-    if (!store.m_strUrl.empty()) why = WithoutCredentials(store.m_strUrl) + ": " + why;
+    if (!store.m_strUrl.empty()) why = store.UrlShown() + ": " + why;
     err = PREFIX + OneLine(store.m_strUpdateMessage + " (" + why + ")") + "\n";
     return 1;
   }
@@ -162,11 +122,11 @@ int RunUpdateRates(std::string& out, std::string& err) {
 }
 
 int RunTerminalCommand(const CommandLine& line, std::string& out, std::string& err) {
-  if (line.m_action == CommandLine::Action::kConvert) {
+  if (line.m_action == CommandLine::Action::CONVERT) {
     // A conversion that is refused is refused before anything is done: its
     // folder is not even made.
-    CConsoleWindow window(IDNO);
-    CConverterCore core(&window);
+    SilentWindow window(IDNO);
+    ConverterCore core(&window);
     core.BuildCurrencyTable();
     ConvertArguments arguments;
     if (const int status = CheckConvert(line, core.m_currencies, arguments, err)) return status;
@@ -175,7 +135,7 @@ int RunTerminalCommand(const CommandLine& line, std::string& out, std::string& e
     err = std::move(error);
     return 1;
   }
-  if (line.m_action == CommandLine::Action::kConvert) return RunConvert(line, out, err);
+  if (line.m_action == CommandLine::Action::CONVERT) return RunConvert(line, out, err);
   // The site rule of the default source needs this machine's address.
   g_strHostAddress = platform::FindHostAddress();
   return RunUpdateRates(out, err);

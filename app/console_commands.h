@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's commands for a terminal: the converter's state and files as the
 // window has them, without a window, a display or a question to anyone. Each
 // returns the program's exit status and fills what goes to stdout and to stderr.
@@ -22,7 +23,7 @@ int RunConvert(const CommandLine& line, std::string& out, std::string& err);
 // rates on stdout, or 1 with the reason on stderr, nothing stored.
 int RunUpdateRates(std::string& out, std::string& err);
 
-// A command of the terminal (kConvert or kUpdateRates) as the program runs it:
+// A command of the terminal (CONVERT or UPDATE_RATES) as the program runs it:
 // the codes and the amount of a conversion checked first (status 2 leaves every
 // file and folder as it was), then the line's work folder entered (status 1 with
 // the line of EnterWorkFolder when that fails), then the command.

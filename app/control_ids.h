@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the main window's controls and of its system-menu entry.
 #pragma once
 

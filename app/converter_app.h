@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: it loads the application cursor, finds this machine's
 // address for the site rule of the rate source, and runs the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter_dlg.h"
 
 #include <QAccessible>
@@ -88,7 +89,7 @@ void SetFieldText(QLineEdit* edit, const std::string& bytes) {
 }  // namespace
 
 CConverterDlg::CConverterDlg(QWidget* pParent)
-    : QDialog(pParent), CConverterStore(static_cast<IConverterWindow*>(this)) {
+    : QDialog(pParent), ConverterStore(static_cast<StoreWindow*>(this)) {
   setWindowTitle(QString::fromLatin1(CAPTION));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -122,7 +123,7 @@ void CConverterDlg::CreateControls() {
   for (const int nId : TemplateOrder()) {
     QWidget* control = nullptr;
     if (InRange(nId, IDC_COMPUTE_FIRST)) {
-      auto* button = new BitmapButton(BitmapButton::Kind::OwnerDrawn, this);
+      auto* button = new BitmapButton(BitmapButton::Kind::OWNER_DRAWN, this);
       m_btnCompute[static_cast<size_t>(nId - IDC_COMPUTE_FIRST)] = button;
       control = button;
     } else if (InRange(nId, IDC_AMOUNT_FIRST)) {
@@ -134,7 +135,7 @@ void CConverterDlg::CreateControls() {
       edit->installEventFilter(this);
       control = edit;
     } else if (InRange(nId, IDC_FLAG_FIRST)) {
-      auto* button = new BitmapButton(BitmapButton::Kind::Push, this);
+      auto* button = new BitmapButton(BitmapButton::Kind::PUSH, this);
       m_btnFlag[static_cast<size_t>(nId - IDC_FLAG_FIRST)] = button;
       control = button;
     } else if (InRange(nId, IDC_LABEL_FIRST)) {
@@ -166,7 +167,7 @@ void CConverterDlg::CreateControls() {
       m_chkRoundedOff = new QCheckBox(QStringLiteral("Rounded off"), this);
       control = m_chkRoundedOff;
     } else {
-      control = new BitmapButton(BitmapButton::Kind::Tool, this);
+      control = new BitmapButton(BitmapButton::Kind::TOOL, this);
     }
 
     control->setObjectName(QStringLiteral("ctl%1").arg(nId));
@@ -176,10 +177,10 @@ void CConverterDlg::CreateControls() {
       // Ticked by any means (a click, the keyboard, assistive technology), as
       // a click; the window's own writes are silent (UpdateData).
       connect(m_chkRoundedOff, &QCheckBox::toggled, this,
-              [this, nId] { OnCommand(nId, Notify::Clicked); });
+              [this, nId] { OnCommand(nId, Notify::CLICKED); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       connect(button, &QAbstractButton::clicked, this,
-              [this, nId] { OnCommand(nId, Notify::Clicked); });
+              [this, nId] { OnCommand(nId, Notify::CLICKED); });
     }
     // The rows appear where the layout pass places them.
     if (nId >= IDC_COMPUTE_FIRST && nId < IDC_LABEL_FIRST + EURO_CURRENCIES) control->hide();
@@ -264,9 +265,9 @@ void CConverterDlg::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::Wait
 
 void CConverterDlg::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 
-void CConverterDlg::RunTransfer(const std::string& url, CTransfer& transfer,
+void CConverterDlg::RunTransfer(const std::string& source, Transfer& transfer,
                                 const std::function<void()>& fetch) {
-  RunTransferWithProgress(this, url, transfer, fetch);
+  RunTransferWithProgress(this, source, transfer, fetch);
 }
 
 // A layout pass runs before the next frame, then the whole window repaints.
@@ -301,8 +302,9 @@ void CConverterDlg::OnInitDialog() {
   // 3. Icon: given to the window system after the first frame (event()), so that
   //    its sizes are drawn once the window shows.
   // 4. The compute buttons are ours already; the layout pass loads their images.
-  // 5, 6. Settings, colour scheme, ring start, hidden rows, CFP mode.
-  LoadConfig();
+  // 5, 6, 8. Settings, colour scheme, ring start, hidden rows, CFP mode; the
+  //    table, built for the CFP mode just read and keeping the hidden flags.
+  OpenFiles();
   ApplyBackColor();
   // 7. Images of the flags and of the command buttons.
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
@@ -314,17 +316,11 @@ void CConverterDlg::OnInitDialog() {
   for (const auto& [nId, nBitmap] : images) {
     static_cast<BitmapButton*>(GetDlgItem(nId))->SetImage(nBitmap);
   }
-  // 8. The table, built for the CFP mode just read and keeping the hidden flags.
-  BuildCurrencyTable();
   SetAccessibleNames();
   // 9, 10. Tooltips.
   SetToolTips();
   // 11. Rates: fetched from the shared file, or read from the local file.
-  if (m_settings.m_nFileType == RATE_SHARED_FILE) {
-    UpdateRates();
-  } else {
-    LoadRates();
-  }
+  LoadStartRates(false);
   // The date read from the rate file must be shown before any computation
   // pulls the controls back into the members.
   UpdateData(false);
@@ -384,15 +380,15 @@ void CConverterDlg::SetAccessibleNames() {
 
 void CConverterDlg::OnCommand(int nId, Notify notify) {
   if (InRange(nId, IDC_COMPUTE_FIRST)) {
-    if (notify == Notify::Clicked) Compute(nId - IDC_COMPUTE_FIRST + 1);
+    if (notify == Notify::CLICKED) Compute(nId - IDC_COMPUTE_FIRST + 1);
     return;
   }
   if (InRange(nId, IDC_AMOUNT_FIRST)) {
-    if (notify == Notify::Changed) OnAmountChange(nId - IDC_AMOUNT_FIRST + 1);
-    if (notify == Notify::SetFocus) UpdateSummary(nId - IDC_AMOUNT_FIRST + 1);
+    if (notify == Notify::CHANGED) OnAmountChange(nId - IDC_AMOUNT_FIRST + 1);
+    if (notify == Notify::SET_FOCUS) UpdateSummary(nId - IDC_AMOUNT_FIRST + 1);
     return;
   }
-  if (notify != Notify::Clicked) return;
+  if (notify != Notify::CLICKED) return;
   switch (nId) {
     case IDC_UPDATE: UpdateRates(); return;
     case IDC_ROUNDEDOFF: OnRoundedOff(); return;
@@ -410,7 +406,7 @@ void CConverterDlg::OnAmountChanged(int nId) {
   QLineEdit* edit = m_edtAmount[static_cast<size_t>(nId - IDC_AMOUNT_FIRST)];
   const std::string typed = ToAnsi(edit->text());
   const int caret = edit->cursorPosition();
-  OnCommand(nId, Notify::Changed);
+  OnCommand(nId, Notify::CHANGED);
   const std::string written = ToAnsi(edit->text());
   if (written == typed) return;
   const AmountCaret place = CaretAfterCorrection(typed, caret, written);
@@ -440,7 +436,7 @@ bool CConverterDlg::eventFilter(QObject* watched, QEvent* event) {
     // Only the amount fields are watched.
     const auto it = std::find(m_edtAmount.begin(), m_edtAmount.end(), watched);
     if (it != m_edtAmount.end()) {
-      OnCommand(IDC_AMOUNT_FIRST + static_cast<int>(it - m_edtAmount.begin()), Notify::SetFocus);
+      OnCommand(IDC_AMOUNT_FIRST + static_cast<int>(it - m_edtAmount.begin()), Notify::SET_FOCUS);
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's one window: the ring of the thirteen euro-zone rows around the
 // euro, the column of the ten other currencies, and the buttons of the commands.
-// It is the converter state itself (CConverterStore) and the window operations
-// that state rests on (IConverterWindow).
+// It is the converter state itself (ConverterStore) and the window operations
+// that state rests on (StoreWindow).
 #pragma once
 
 #include <QCursor>
@@ -15,7 +16,6 @@
 
 #include "colors.h"
 #include "converter_store.h"
-#include "converter_window.h"
 #include "snapshot.h"
 #include "win_types.h"
 
@@ -31,7 +31,7 @@ class BitmapButton;
 // Number of positions of the ring, its centre included.
 constexpr int RING_POSITIONS = 13;
 
-class CConverterDlg : public QDialog, public IConverterWindow, public CConverterStore {
+class CConverterDlg : public QDialog, public StoreWindow, public ConverterStore {
   Q_OBJECT
 
  public:
@@ -46,16 +46,17 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   // The control with this id, nullptr for none.
   QWidget* GetDlgItem(int nId) const;
 
-  // IConverterWindow.
+  // The model's window operations (ConverterWindow).
   void UpdateData(bool bSaveAndValidate) override;
   void SetComputeImages(int nIndex, int nNormal, int nPressed, int nFocus) override;
   void SetTitle(const std::string& title) override;
   int MessageBox(const std::string& text, unsigned nType,
                  const std::string& caption = std::string()) override;
   void PlaySound(int nResource) override;
+  // What only the files and the rate update ask of it (StoreWindow).
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
-  void RunTransfer(const std::string& url, CTransfer& transfer,
+  void RunTransfer(const std::string& source, Transfer& transfer,
                    const std::function<void()>& fetch) override;
   void ApplyBackColor() override;
   void InvalidateWindow() override;
@@ -68,7 +69,8 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   void OnSysCommand(int nId);
 
   // Commands that open a dialog or hand the results on, carried out by the
-  // dialogs layer. Rows are numbered n = 1 to 23.
+  // dialogs layer on the converter's state, whose window this is. Rows are
+  // numbered n = 1 to 23.
   void EditCountryValues(int n);
   void OnSettings();
   void PrintResults();
@@ -93,11 +95,11 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   // Colour of the shadow frame behind the blue panel.
   COLORREF ShadowColor() const;
 
-  // Window state beside the converter's (CConverterCore holds the rest).
+  // Window state beside the converter's (ConverterCore holds the rest).
   QIcon m_hIcon;
   COLORREF m_crBack = RGB(255, 255, 204);
-  int m_bmpColor = 0;                // bitmap on button 1132, 0 for none
-  CScreenSnapshot m_snapshot{this};  // holds m_bmpSnapshot, the last snapshot
+  int m_bmpColor = 0;         // bitmap on button 1132, 0 for none
+  ScreenSnapshot m_snapshot;  // holds m_bmpSnapshot, the last snapshot
 
   // Layout cursor and geometry of the last layout pass.
   int m_nLayoutIndex = 0;  // table index of the row at the cursor
@@ -132,7 +134,7 @@ class CConverterDlg : public QDialog, public IConverterWindow, public CConverter
   void reject() override;
 
  private:
-  enum class Notify { Clicked, Changed, SetFocus };
+  enum class Notify { CLICKED, CHANGED, SET_FOCUS };
 
   void CreateControls();
   void OnInitDialog();

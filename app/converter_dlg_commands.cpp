@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that open a dialog or hand the results on, which
 // the dialogs layer carries out on the converter's state and this window, and
 // its system-command routing.
@@ -11,11 +12,11 @@
 
 namespace tallimer {
 
-void CConverterDlg::EditCountryValues(int n) { ::tallimer::EditCountryValues(*this, n, this); }
-void CConverterDlg::OnSettings() { ::tallimer::OnSettings(*this, this); }
-void CConverterDlg::PrintResults() { ::tallimer::PrintResults(*this, this); }
+void CConverterDlg::EditCountryValues(int n) { ::tallimer::EditCountryValues(*this, n); }
+void CConverterDlg::OnSettings() { ::tallimer::OnSettings(*this); }
+void CConverterDlg::PrintResults() { ::tallimer::PrintResults(*this); }
 void CConverterDlg::CopyScreenToClipboard() { m_snapshot.CopyScreenToClipboard(*this); }
-void CConverterDlg::OpenWebSite() { ::tallimer::OpenWebSite(*this, this); }
+void CConverterDlg::OpenWebSite() { ::tallimer::OpenWebSite(*this); }
 void CConverterDlg::OnAboutBox() { OpenAboutBox(this); }
 
 namespace {

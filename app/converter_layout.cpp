@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout, painting, colours and rotation of the main window. The window has no
 // fixed layout: the place of every row follows from the size of the client area.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window needs a display that answers. Where Qt's platform cannot connect (no
 // DISPLAY, nothing listening), Qt ends the program with an abort: status 134 and
 // a core file where they are enabled. On a display that accepts the connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's program: the command line, the folder to work in, then either
 // a command for the terminal or the window system and the application object.
 #include <QApplication>
@@ -44,24 +45,24 @@ int main(int argc, char** argv) {
   const tallimer::CommandLine line =
       tallimer::ParseCommandLine(std::vector<std::string>(argv, argv + argc));
   switch (line.m_action) {
-    case tallimer::CommandLine::Action::kShowHelp: {
+    case tallimer::CommandLine::Action::SHOW_HELP: {
       // The help's first line names the program as it was started.
       int programOnly = 1;
       QCoreApplication core(programOnly, argv);
       Print(stdout, tallimer::HelpText());
       return 0;
     }
-    case tallimer::CommandLine::Action::kShowVersion:
+    case tallimer::CommandLine::Action::SHOW_VERSION:
       Print(stdout, tallimer::VersionText());
       return 0;
-    case tallimer::CommandLine::Action::kUsageError: Print(stderr, line.m_strError); return 2;
-    case tallimer::CommandLine::Action::kRun:
-    case tallimer::CommandLine::Action::kConvert:
-    case tallimer::CommandLine::Action::kUpdateRates: break;
+    case tallimer::CommandLine::Action::USAGE_ERROR: Print(stderr, line.m_strError); return 2;
+    case tallimer::CommandLine::Action::RUN:
+    case tallimer::CommandLine::Action::CONVERT:
+    case tallimer::CommandLine::Action::UPDATE_RATES: break;
   }
   // The terminal's commands: no application object at all, so the C locale of
   // a program's start stays, and amounts are read and written with the point.
-  if (line.m_action != tallimer::CommandLine::Action::kRun) {
+  if (line.m_action != tallimer::CommandLine::Action::RUN) {
     std::string out;
     std::string err;
     const int status = tallimer::RunTerminalCommand(line, out, err);

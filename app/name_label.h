@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name label of a currency row: a right-aligned text that wraps at blanks
 // and shows only the lines that fit whole in its height. A name too long for
 // its two lines ("Hong Kong Territory") shows its first line alone, never the

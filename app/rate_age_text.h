@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How old the exchange rates shown are, in the words of the window and of the
 // command line: they are put together here only, so that they are translated
 // in one place.

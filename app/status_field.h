@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's two read-only fields that show its state, the summary line
 // and the date of the exchange values: to assistive technology they are the
 // window's status (a status bar whose text can be read and whose changes are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer_progress.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QWindow>
 #include <memory>
 
-#include "http_page.h"
 #include "message_box.h"
 #include "text_codec.h"
 
@@ -89,16 +89,15 @@ class InputBlocker : public QObject {
 
 }  // namespace
 
-CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& url,
-                                           CTransfer& transfer)
+TransferProgressDlg::TransferProgressDlg(QWidget* pOwner, const std::string& source,
+                                         Transfer& transfer)
     : QDialog(pOwner), m_transfer(transfer) {
   setWindowTitle(FromAnsi(platform::ApplicationCaption()));
   if (pOwner != nullptr) setFont(pOwner->font());
   setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(this);
-  m_lblSource = new QLabel(
-      QStringLiteral("Fetching the exchange values from\n") + FromAnsi(WithoutCredentials(url)),
-      this);
+  m_lblSource =
+      new QLabel(QStringLiteral("Fetching the exchange values from\n") + FromAnsi(source), this);
   m_lblSource->setTextFormat(Qt::PlainText);
   layout->addWidget(m_lblSource);
   m_lblReceived = new QLabel(this);
@@ -109,15 +108,15 @@ CTransferProgressDlg::CTransferProgressDlg(QWidget* pOwner, const std::string& u
   m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
   buttons->addWidget(m_btnCancel);
   layout->addLayout(buttons);
-  connect(m_btnCancel, &QPushButton::clicked, this, &CTransferProgressDlg::reject);
+  connect(m_btnCancel, &QPushButton::clicked, this, &TransferProgressDlg::reject);
   ShowReceived();
 }
 
-CTransferProgressDlg::~CTransferProgressDlg() {
+TransferProgressDlg::~TransferProgressDlg() {
   if (m_bAppeared) QApplication::restoreOverrideCursor();
 }
 
-void CTransferProgressDlg::Appear() {
+void TransferProgressDlg::Appear() {
   if (m_bAppeared) return;
   m_bAppeared = true;
   // The wait cursor is for a window that cannot answer; this one can.
@@ -127,27 +126,27 @@ void CTransferProgressDlg::Appear() {
   m_btnCancel->setFocus();
 }
 
-void CTransferProgressDlg::ShowReceived() {
+void TransferProgressDlg::ShowReceived() {
   m_lblReceived->setText(QStringLiteral("%1 bytes received").arg(m_transfer.Received()));
 }
 
-void CTransferProgressDlg::reject() {
+void TransferProgressDlg::reject() {
   m_transfer.Cancel();
   m_btnCancel->setEnabled(false);
 }
 
-void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
+void RunTransferWithProgress(QWidget* pOwner, const std::string& source, Transfer& transfer,
                              const std::function<void()>& fetch) {
-  CTransferProgressDlg dialog(pOwner, url, transfer);
+  TransferProgressDlg dialog(pOwner, source, transfer);
   const InputBlocker blocker(&dialog);
   QEventLoop loop;
   const std::unique_ptr<QThread> thread(QThread::create(fetch));
   QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
   QTimer appear;
   appear.setSingleShot(true);
-  QObject::connect(&appear, &QTimer::timeout, &dialog, &CTransferProgressDlg::Appear);
+  QObject::connect(&appear, &QTimer::timeout, &dialog, &TransferProgressDlg::Appear);
   QTimer refresh;
-  QObject::connect(&refresh, &QTimer::timeout, &dialog, &CTransferProgressDlg::ShowReceived);
+  QObject::connect(&refresh, &QTimer::timeout, &dialog, &TransferProgressDlg::ShowReceived);
   thread->start();
   appear.start(PROGRESS_DELAY_MS);
   refresh.start(REFRESH_MS);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A download run off the window's thread: the window keeps painting but takes no
 // input, and when the download takes a while a small modal dialog says what is
 // fetched from where, shows the bytes received and offers Cancel.
@@ -17,12 +18,13 @@ namespace tallimer {
 // How long a download runs before its progress dialog shows: a quick one shows none.
 constexpr int PROGRESS_DELAY_MS = 500;
 
-class CTransferProgressDlg : public QDialog {
+class TransferProgressDlg : public QDialog {
   Q_OBJECT
 
  public:
-  CTransferProgressDlg(QWidget* pOwner, const std::string& url, CTransfer& transfer);
-  ~CTransferProgressDlg() override;
+  // `source`: where the download fetches from, as it may be shown.
+  TransferProgressDlg(QWidget* pOwner, const std::string& source, Transfer& transfer);
+  ~TransferProgressDlg() override;
 
   // Shows the dialog, modal over its owner.
   void Appear();
@@ -39,15 +41,15 @@ class CTransferProgressDlg : public QDialog {
   void reject() override;
 
  private:
-  CTransfer& m_transfer;
+  Transfer& m_transfer;
   bool m_bAppeared = false;
 };
 
-// Runs `fetch`, the download of `url` reporting to `transfer`, on a thread of its
-// own and returns once it has ended. Meanwhile the windows keep painting, every
-// input but the progress dialog's is dropped (a close request of the window
+// Runs `fetch`, the download from `source` (as it may be shown) reporting to
+// `transfer`, on a thread of its own and returns once it has ended. Meanwhile the windows keep
+// painting, every input but the progress dialog's is dropped (a close request of the window
 // included), and after PROGRESS_DELAY_MS the dialog appears over `pOwner`.
-void RunTransferWithProgress(QWidget* pOwner, const std::string& url, CTransfer& transfer,
+void RunTransferWithProgress(QWidget* pOwner, const std::string& source, Transfer& transfer,
                              const std::function<void()>& fetch);
 
 }  // namespace tallimer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparator of the start-up measurement: a bare Qt Widgets dialog with as
 // many child widgets of the same kinds as the converter's window (54 buttons, 24
 // line edits, 23 labels, one text edit, one check box) in a window of its size,

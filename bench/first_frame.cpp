@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and waits for its first painted frame: the
 // first damage of the root window, watched from before the program is executed.
 // Prints the time from the exec to that frame in milliseconds and the program's

@@ -1,20 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion engine alone: one keystroke's computation over the 23 rows.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "converter_core.h"
-#include "null_window.h"
+#include "silent_window.h"
 
 namespace {
 
 using namespace tallimer;
 
-using bench::NullWindow;
-
 void BM_ComputeFromTypedAmount(benchmark::State& state) {
-  NullWindow window;
-  CConverterCore core(&window);
+  SilentWindow window(IDYES);
+  ConverterCore core(&window);
   core.BuildCurrencyTable();
   core.m_bRoundedOff = static_cast<int>(state.range(0));
   core.ApplyRounding();
@@ -28,7 +27,7 @@ BENCHMARK(BM_ComputeFromTypedAmount)->Arg(1)->Arg(0);
 
 void BM_GroupThousands(benchmark::State& state) {
   const std::string text = "     1234567.891234";
-  for (auto _ : state) benchmark::DoNotOptimize(CConverterCore::GroupThousands(text));
+  for (auto _ : state) benchmark::DoNotOptimize(ConverterCore::GroupThousands(text));
 }
 BENCHMARK(BM_GroupThousands);
 

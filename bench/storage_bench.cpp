@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files: reading, searching and replacing them, at their usual size and at
 // a hostile 50 MB, in a temporary folder.
 #include <arpa/inet.h>
@@ -17,16 +18,14 @@
 
 #include "converter_store.h"
 #include "http_page.h"
-#include "null_window.h"
 #include "reference_rates.h"
+#include "silent_window.h"
 #include "text_file.h"
 #include "transfer.h"
 
 namespace {
 
 using namespace tallimer;
-
-using bench::NullWindow;
 
 // A temporary folder for the whole run, removed at exit. The name is never
 // destroyed, so that the exit handler can still read it.
@@ -58,8 +57,8 @@ std::string BigFile(int megabytes) {
 }
 
 std::string ProgramConfig() {
-  NullWindow window;
-  CConverterStore store(&window);
+  SilentWindow window(IDYES);
+  ConverterStore store(&window);
   store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
   store.SaveConfig();
   return store.m_settings.m_strConfigFile;
@@ -127,8 +126,8 @@ BENCHMARK(BM_FindRecordInOneLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 void BM_LoadConfig(benchmark::State& state) {
   const std::string path = state.range(0) == 0 ? ProgramConfig() : BigFile(50);
   for (auto _ : state) {
-    NullWindow window;
-    CConverterStore store(&window);
+    SilentWindow window(IDYES);
+    ConverterStore store(&window);
     store.m_settings.m_strConfigFile = path;
     store.LoadConfig();
     benchmark::DoNotOptimize(store.m_nBackColor);
@@ -143,8 +142,8 @@ std::string KeysAtTheEnd(int kind, int megabytes) {
   const std::string path = Folder() + "/keys-at-the-end-" + std::to_string(kind) + "-" +
                            std::to_string(megabytes) + (kind == 0 ? ".cfg" : ".htm");
   if (!std::filesystem::exists(path)) {
-    NullWindow window;
-    CConverterStore store(&window);
+    SilentWindow window(IDYES);
+    ConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_currencies[20].m_bHidden = true;
     store.m_settings.m_strConfigFile = path + ".keys";
@@ -177,8 +176,8 @@ void BM_LoadWithKeysAtTheEnd(benchmark::State& state) {
   const bool rates = state.range(0) == 1;
   const std::string path = KeysAtTheEnd(rates ? 1 : 0, static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    NullWindow window;
-    CConverterStore store(&window);
+    SilentWindow window(IDYES);
+    ConverterStore store(&window);
     store.BuildCurrencyTable();
     store.m_strRateDate = "04/01/2001";
     store.m_settings.m_strConfigFile = path;
@@ -208,8 +207,8 @@ BENCHMARK(BM_LoadWithKeysAtTheEnd)
 void BM_ApplyRateText(benchmark::State& state) {
   CTextFile file;
   file.ReadFile(BigFile(50));
-  NullWindow window;
-  CConverterStore store(&window);
+  SilentWindow window(IDYES);
+  ConverterStore store(&window);
   store.BuildCurrencyTable();
   for (auto _ : state) {
     store.ApplyRateText(file.m_strText);
@@ -242,8 +241,8 @@ BENCHMARK(BM_ReadReferenceRates)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecon
 
 // The atomic replace of the program's Euro.cfg: temporary file, fsync, rename.
 void BM_SaveConfig(benchmark::State& state) {
-  NullWindow window;
-  CConverterStore store(&window);
+  SilentWindow window(IDYES);
+  ConverterStore store(&window);
   store.m_settings.m_strConfigFile = Folder() + "/Euro.cfg";
   for (auto _ : state) store.SaveConfig();
 }
@@ -281,7 +280,7 @@ class SilentPort {
 void BM_CancelASilentDownload(benchmark::State& state) {
   const SilentPort server;
   for (auto _ : state) {
-    CTransfer transfer;
+    Transfer transfer;
     CHttpPage page;
     page.m_pTransfer = &transfer;
     std::string text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform: one keystroke in a field up
 // to all 23 fields rewritten, and the window's construction with its first
 // layout pass.

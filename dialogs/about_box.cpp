@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_box.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ Label* Text(Label* label, const char* text) {
 }  // namespace
 
 CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
-    : CTemplateDialog(parent, platform::DialogFont(), "About the Tallimer", 262, 100),
+    : TemplateDialog(parent, platform::DialogFont(), "About the Tallimer", 262, 100),
       m_linkWeb(this),
       m_linkAuthor(this),
       m_linkDesigner(this) {
@@ -72,7 +73,7 @@ void CAboutBoxDlg::DoDataExchange(bool /*bSaveAndValidate*/) {
 }
 
 bool CAboutBoxDlg::OnInitDialog() {
-  CTemplateDialog::OnInitDialog();
+  TemplateDialog::OnInitDialog();
   m_linkAuthor.SetTarget(std::string("mailto:") + ABOUT_AUTHOR_MAIL + "?Subject=Tallimer");
   m_linkDesigner.SetTarget(std::string("mailto:") + ABOUT_DESIGNER_MAIL + "?Subject=Tallimer");
   m_linkWeb.SetTarget(ABOUT_PAGE_TARGET);

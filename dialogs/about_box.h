@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box (template 100): the product, its version, the maker's notice
 // and logo, and three links, to the two authors by mail and to the product's
 // web page.
@@ -21,7 +22,7 @@ extern const char* const ABOUT_NOTICE_LINE2;
 extern const char* const ABOUT_PAGE_SHOWN;   // the page's address as the box shows it
 extern const char* const ABOUT_PAGE_TARGET;  // the address its link opens
 
-class CAboutBoxDlg : public CTemplateDialog {
+class CAboutBoxDlg : public TemplateDialog {
   Q_OBJECT
 
  public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "country_values_dlg.h"
 
 #include <QCheckBox>
@@ -25,8 +26,8 @@ const char* const NULL_RATE_CAPTION = "Invalide input";
 }  // namespace
 
 CCountryValuesDlg::CCountryValuesDlg(QWidget* parent)
-    : CTemplateDialog(parent, platform::SystemDialogFont(), platform::SystemFontUnits(),
-                      "Country values", 131, 77) {
+    : TemplateDialog(parent, platform::SystemDialogFont(), platform::SystemFontUnits(),
+                     "Country values", 131, 77) {
   auto* save = Place(new QPushButton(QStringLiteral("Save")), IDOK, 78, 56, 50, 14);
   auto* cancel = Place(new QPushButton(QStringLiteral("Cancel")), IDCANCEL, 4, 56, 50, 14);
   auto* rate = Place(new QLineEdit, IDC_CV_RATE, 41, 24, 58, 14);
@@ -70,7 +71,7 @@ bool CCountryValuesDlg::IsFrenchFrancRow() const {
 std::string CCountryValuesDlg::RateText() const { return Format("%.6f", m_entry.m_dRate); }
 
 bool CCountryValuesDlg::OnInitDialog() {
-  CTemplateDialog::OnInitDialog();
+  TemplateDialog::OnInitDialog();
   m_bCfpAtOpen = g_bFrancCFP;
   m_strRate = (g_bFrancCFP && m_entry.m_strCountry == "FR") ? CFP_RATE_TEXT : RateText();
   m_strIsoCode = m_entry.m_strIso;
@@ -117,19 +118,19 @@ void CCountryValuesDlg::OnOK() {
   m_entry.m_bHidden = m_bHide == 1;
   // Only the French franc row shows the CFP box; a Save elsewhere keeps the mode.
   if (IsFrenchFrancRow()) g_bFrancCFP = m_bCfp == 1;
-  CTemplateDialog::OnOK();
+  TemplateDialog::OnOK();
 }
 
 void CCountryValuesDlg::OnCancel() {
   g_bFrancCFP = m_bCfpAtOpen;
-  CTemplateDialog::OnCancel();
+  TemplateDialog::OnCancel();
 }
 
-void EditCountryValues(CConverterStore& conv, int n, QWidget* mainWindow) {
+void EditCountryValues(ConverterStore& conv, int n) {
   // Flag buttons pass 1 to 23; any other number names no row.
   if (n < 1 || n > EURO_CURRENCIES) return;
   CurrencyEntry& row = conv.m_currencies[static_cast<size_t>(n - 1)];
-  CCountryValuesDlg dlg(mainWindow);
+  CCountryValuesDlg dlg(MainWidget(conv));
   dlg.SetEntry(row);
   if (dlg.DoModal() != IDOK) return;
   dlg.GetEntry(row);

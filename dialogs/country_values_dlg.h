@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The country values dialog (template 168): one currency's rate per euro, its
 // hidden flag and, on the French franc row, the CFP mode; and the main window's
 // command that opens it from a flag button and applies a Save.
@@ -19,9 +20,9 @@ constexpr int IDC_CV_COUNTRY = 1131;
 constexpr int IDC_CV_HIDE = 1139;
 constexpr int IDC_CV_CFP = 1149;
 
-class CConverterStore;
+class ConverterStore;
 
-class CCountryValuesDlg : public CTemplateDialog {
+class CCountryValuesDlg : public TemplateDialog {
   Q_OBJECT
 
  public:
@@ -60,6 +61,6 @@ class CCountryValuesDlg : public CTemplateDialog {
 
 // Flag button of row number `n` (1 to 23): opens the dialog on the row; after a
 // Save the row is updated, both files are written and the window recomputed.
-void EditCountryValues(CConverterStore& conv, int n, QWidget* mainWindow);
+void EditCountryValues(ConverterStore& conv, int n);
 
 }  // namespace tallimer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link_static.h"
 
 #include <QAccessible>
@@ -24,11 +25,11 @@ namespace {
 
 int CodeOf(platform::LaunchResult result) {
   switch (result) {
-    case platform::LaunchResult::Started: return CLinkStatic::OPEN_SUCCEEDED;
-    case platform::LaunchResult::PermissionDenied: return CLinkStatic::ERROR_ACCESS;
-    case platform::LaunchResult::NoApplication: return CLinkStatic::ERROR_NO_ASSOC;
-    case platform::LaunchResult::NotFound:
-    case platform::LaunchResult::Failed: break;
+    case platform::LaunchResult::STARTED: return CLinkStatic::OPEN_SUCCEEDED;
+    case platform::LaunchResult::PERMISSION_DENIED: return CLinkStatic::ERROR_ACCESS;
+    case platform::LaunchResult::NO_APPLICATION: return CLinkStatic::ERROR_NO_ASSOC;
+    case platform::LaunchResult::NOT_FOUND:
+    case platform::LaunchResult::FAILED: break;
   }
   return CLinkStatic::ERROR_NOT_FOUND;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static text that acts as a hyperlink: underlined, in a link colour that
 // changes while the mouse is over it and once it has been opened, with a hand
 // cursor and a tooltip naming its target. A click opens the target (a web address

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report.h"
 
 #include <QDir>
@@ -6,8 +7,8 @@
 #include "converter_store.h"
 #include "cstring_util.h"
 #include "desktop_open.h"
-#include "message_box.h"
 #include "text_file.h"
+#include "win_types.h"
 
 namespace tallimer {
 
@@ -15,12 +16,12 @@ const char* const RESULTS_FILE = "results.txt";
 
 namespace {
 
-void AppendRows(const CConverterCore& conv, std::string& text) {
+void AppendRows(const ConverterCore& conv, std::string& text) {
   for (int i = 0; i < EURO_CURRENCIES; ++i) text += conv.GetRowSummary(i) + "\n";
 }
 
 // Shows the rows computed with rounding on or off; the source row is computed again.
-void ShowRounded(CConverterStore& conv, int bRoundedOff) {
+void ShowRounded(ConverterStore& conv, int bRoundedOff) {
   conv.m_bRoundedOff = bRoundedOff;
   conv.ApplyRounding();
   conv.Window().UpdateData(false);
@@ -33,16 +34,15 @@ std::string ReportTimeLine(const std::tm& local) {
                 local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-void PrintResults(CConverterStore& conv, QWidget* mainWindow) {
+void PrintResults(ConverterStore& conv) {
   const int source = conv.m_nLastSource;
   if (source < 0 || source >= EURO_CURRENCIES ||
       conv.m_currencies[static_cast<size_t>(source)].m_dValue == 0.0) {
-    platform::ShowMessageBox(mainWindow, "No value to compute ! \r\n So nothing to print !",
+    conv.Window().MessageBox("No value to compute ! \r\n So nothing to print !",
                              MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (platform::ShowMessageBox(mainWindow,
-                               "Do you want to open Wordpad editor in order to print your values ?",
+  if (conv.Window().MessageBox("Do you want to open Wordpad editor in order to print your values ?",
                                MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }

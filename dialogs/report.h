@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the current conversion as a plain-text report in
 // results.txt, handed to the desktop's application for text files, from which
 // the user prints.
@@ -6,16 +7,14 @@
 #include <ctime>
 #include <string>
 
-class QWidget;
-
 namespace tallimer {
 
-class CConverterStore;
+class ConverterStore;
 
 extern const char* const RESULTS_FILE;  // "results.txt", in the current directory
 
-// Button 1130: asks, writes the report and opens it. Message boxes go over `mainWindow`.
-void PrintResults(CConverterStore& conv, QWidget* mainWindow);
+// Button 1130: asks, writes the report and opens it.
+void PrintResults(ConverterStore& conv);
 
 // The report's last line for the given local time, with its line feed.
 std::string ReportTimeLine(const std::tm& local);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dlg.h"
 
 #include <QBrush>
@@ -51,8 +52,8 @@ void ColourStatic(QWidget* widget) {
 }  // namespace
 
 CSettingsDlg::CSettingsDlg(QWidget* parent)
-    : CTemplateDialog(parent, platform::FixedDialogFont(), "Current currencies and settings", 235,
-                      210) {
+    : TemplateDialog(parent, platform::FixedDialogFont(), "Current currencies and settings", 235,
+                     210) {
   auto* cancel = Place(new QPushButton(QStringLiteral("Cancel")), IDCANCEL, 201, 196, 32, 12);
   auto* listing = Place(new QPlainTextEdit, IDC_SET_LISTING, 2, 1, 231, 117);
   listing->setReadOnly(true);
@@ -130,7 +131,7 @@ void CSettingsDlg::OnSave() {
 }
 
 void CSettingsDlg::OnSystemInfo() {
-  if (platform::StartSystemInformation() == platform::LaunchResult::Started) return;
+  if (platform::StartSystemInformation() == platform::LaunchResult::STARTED) return;
   platform::ShowMessageBox(this, NO_SYSTEM_INFO, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -150,7 +151,7 @@ void CSettingsDlg::OnCtlColor() {
   }
 }
 
-std::string SettingsListing(const CConverterCore& conv) {
+std::string SettingsListing(const ConverterCore& conv) {
   std::string listing = Format("Last update: %s\r\nCountry Name      Amount For 1 Euro\r\n",
                                conv.m_strRateDate.c_str());
   for (const CurrencyEntry& row : conv.m_currencies) {
@@ -160,8 +161,8 @@ std::string SettingsListing(const CConverterCore& conv) {
   return listing;
 }
 
-void OnSettings(CConverterStore& conv, QWidget* mainWindow) {
-  CSettingsDlg dlg(mainWindow);
+void OnSettings(ConverterStore& conv) {
+  CSettingsDlg dlg(MainWidget(conv));
   dlg.m_strListing = SettingsListing(conv);
   dlg.SetSettings(conv.m_settings);
   dlg.DoModal();

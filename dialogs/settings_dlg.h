@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog (template 166): the listing of every rate, the choice of
 // the rate source with its three locations and the web country, and a button
 // that starts the desktop's system information program; and the main window's
@@ -25,10 +26,10 @@ constexpr int IDC_SET_RADIO_INTERNET = 1146;
 constexpr int IDC_SET_SYSINFO = 1147;
 constexpr int IDC_SET_WEBCOUNTRY = 1148;
 
-class CConverterCore;
-class CConverterStore;
+class ConverterCore;
+class ConverterStore;
 
-class CSettingsDlg : public CTemplateDialog {
+class CSettingsDlg : public TemplateDialog {
   Q_OBJECT
 
  public:
@@ -61,10 +62,10 @@ class CSettingsDlg : public CTemplateDialog {
 
 // The listing of the settings dialog: the rates date, a header and one line per
 // row of the table (hidden rows and the euro included), each ending in CR LF.
-std::string SettingsListing(const CConverterCore& conv);
+std::string SettingsListing(const ConverterCore& conv);
 
 // Button 1137 and the right click: shows the listing and the settings; a
 // confirmed Save replaces the window's settings and writes Euro.cfg at once.
-void OnSettings(CConverterStore& conv, QWidget* mainWindow);
+void OnSettings(ConverterStore& conv);
 
 }  // namespace tallimer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "snapshot.h"
 
 #include <QBuffer>
@@ -7,8 +8,9 @@
 #include <QWidget>
 
 #include "converter_store.h"
-#include "message_box.h"
 #include "screen_capture.h"
+#include "template_dialog.h"
+#include "win_types.h"
 
 namespace tallimer {
 
@@ -24,7 +26,7 @@ const QString PNG_FORMAT = QStringLiteral("image/png");
 // gone it answers from the copy the window left it.
 class SnapshotMimeData : public QMimeData {
  public:
-  explicit SnapshotMimeData(CScreenSnapshot* owner) : m_pOwner(owner) {}
+  explicit SnapshotMimeData(ScreenSnapshot* owner) : m_pOwner(owner) {}
 
   void Keep(const QImage& picture) {
     m_kept = picture;
@@ -51,20 +53,19 @@ class SnapshotMimeData : public QMimeData {
   }
 
  private:
-  CScreenSnapshot* m_pOwner;
+  ScreenSnapshot* m_pOwner;
   QImage m_kept;
 };
 
-CScreenSnapshot::CScreenSnapshot(QWidget* mainWindow) : m_pWindow(mainWindow) {}
+ScreenSnapshot::~ScreenSnapshot() { OnRenderAllFormats(); }
 
-CScreenSnapshot::~CScreenSnapshot() { OnRenderAllFormats(); }
-
-void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
-  if (platform::ShowMessageBox(m_pWindow,
-                               "Do you want to put a copy of the screen in the Clipboard ?",
+void ScreenSnapshot::CopyScreenToClipboard(ConverterStore& conv) {
+  if (conv.Window().MessageBox("Do you want to put a copy of the screen in the Clipboard ?",
                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    // A failed capture keeps the previous picture and the clipboard as they were.
-    const QPixmap picture = platform::CaptureWindowFrame(m_pWindow);
+    // A failed capture, or a window with nothing to picture, keeps the previous
+    // picture and the clipboard as they were.
+    QWidget* const window = MainWidget(conv);
+    const QPixmap picture = window != nullptr ? platform::CaptureWindowFrame(window) : QPixmap();
     if (!picture.isNull()) {
       m_bmpSnapshot = picture;
       auto* offered = new SnapshotMimeData(this);
@@ -76,13 +77,13 @@ void CScreenSnapshot::CopyScreenToClipboard(CConverterStore& conv) {
   conv.Window().UpdateData(false);
 }
 
-QImage CScreenSnapshot::OnRenderFormat(unsigned nFormat) {
+QImage ScreenSnapshot::OnRenderFormat(unsigned nFormat) {
   if (nFormat != CF_BITMAP || m_bmpSnapshot.isNull()) return QImage();
   ++m_nRenders;
   return m_bmpSnapshot.toImage();
 }
 
-void CScreenSnapshot::OnRenderAllFormats() {
+void ScreenSnapshot::OnRenderAllFormats() {
   if (m_pOffered.isNull()) return;
   m_pOffered->Keep(OnRenderFormat(CF_BITMAP));
   m_pOffered = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot command: a picture of the main window, frame and caption
 // included, offered on the clipboard. The main window keeps the picture; the
 // clipboard gets a copy only when a program asks for one (at every paste), and
@@ -9,27 +10,26 @@
 #include <QPixmap>
 #include <QPointer>
 
-class QWidget;
-
 namespace tallimer {
 
-class CConverterStore;
+class ConverterStore;
 class SnapshotMimeData;
 
 // The clipboard's bitmap format, the only one the snapshot is rendered in.
 constexpr unsigned CF_BITMAP = 2;
 
-class CScreenSnapshot {
+class ScreenSnapshot {
  public:
-  explicit CScreenSnapshot(QWidget* mainWindow);
+  ScreenSnapshot() = default;
   // Renders the picture one last time for the clipboard (OnRenderAllFormats).
-  ~CScreenSnapshot();
-  CScreenSnapshot(const CScreenSnapshot&) = delete;
-  CScreenSnapshot& operator=(const CScreenSnapshot&) = delete;
+  ~ScreenSnapshot();
+  ScreenSnapshot(const ScreenSnapshot&) = delete;
+  ScreenSnapshot& operator=(const ScreenSnapshot&) = delete;
 
-  // Button 1128: asks, takes the picture and offers it on the clipboard; the
-  // window's fields are pushed again in every case.
-  void CopyScreenToClipboard(CConverterStore& conv);
+  // Button 1128: asks, takes the picture of the converter's window (MainWidget)
+  // and offers it on the clipboard; the window's fields are pushed again in
+  // every case.
+  void CopyScreenToClipboard(ConverterStore& conv);
 
   // A copy of the held picture for the clipboard; a null image for any format
   // but CF_BITMAP or when no picture is held.
@@ -43,7 +43,6 @@ class CScreenSnapshot {
   int Renders() const { return m_nRenders; }
 
  private:
-  QWidget* m_pWindow;
   QPixmap m_bmpSnapshot;
   QPointer<SnapshotMimeData> m_pOffered;  // the clipboard deletes it when replaced
   int m_nRenders = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "template_dialog.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "converter_store.h"
 #include "text_codec.h"
 #include "win_types.h"
 
@@ -28,36 +30,38 @@ std::string OneLine(const QString& text) {
 
 }  // namespace
 
-CTemplateDialog::CTemplateDialog(QWidget* parent, const QFont& font, const std::string& caption,
-                                 int cx, int cy)
-    : CTemplateDialog(parent, font, platform::DialogUnits(font), caption, cx, cy) {}
+QWidget* MainWidget(ConverterStore& conv) { return dynamic_cast<QWidget*>(&conv.Window()); }
 
-CTemplateDialog::CTemplateDialog(QWidget* parent, const QFont& font,
-                                 const platform::DialogUnits& units, const std::string& caption,
-                                 int cx, int cy)
+TemplateDialog::TemplateDialog(QWidget* parent, const QFont& font, const std::string& caption,
+                               int cx, int cy)
+    : TemplateDialog(parent, font, platform::DialogUnits(font), caption, cx, cy) {}
+
+TemplateDialog::TemplateDialog(QWidget* parent, const QFont& font,
+                               const platform::DialogUnits& units, const std::string& caption,
+                               int cx, int cy)
     : QDialog(parent), m_units(units) {
   setFont(font);
   setWindowTitle(platform::FromAnsi(caption));
   setFixedSize(m_units.X(cx), m_units.Y(cy));
 }
 
-int CTemplateDialog::DoModal() {
+int TemplateDialog::DoModal() {
   if (OnInitDialog()) SetFirstFocus();
   const int result = exec();
   return result == IDOK ? IDOK : IDCANCEL;
 }
 
-bool CTemplateDialog::OnInitDialog() {
+bool TemplateDialog::OnInitDialog() {
   UpdateData(false);
   return true;
 }
 
-QWidget* CTemplateDialog::Item(int id) const {
+QWidget* TemplateDialog::Item(int id) const {
   const auto it = m_items.find(id);
   return it == m_items.end() ? nullptr : it->second;
 }
 
-void CTemplateDialog::SetFirstFocus() {
+void TemplateDialog::SetFirstFocus() {
   for (QWidget* widget : m_order) {
     if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() && !widget->isHidden()) {
       widget->setFocus(Qt::TabFocusReason);
@@ -66,14 +70,14 @@ void CTemplateDialog::SetFirstFocus() {
   }
 }
 
-void CTemplateDialog::OnOK() {
+void TemplateDialog::OnOK() {
   UpdateData(true);
   done(IDOK);
 }
 
-void CTemplateDialog::OnCancel() { done(IDCANCEL); }
+void TemplateDialog::OnCancel() { done(IDCANCEL); }
 
-void CTemplateDialog::PlaceWidget(QWidget* widget, int id, int x, int y, int cx, int cy) {
+void TemplateDialog::PlaceWidget(QWidget* widget, int id, int x, int y, int cx, int cy) {
   widget->setParent(this);
   QRect rect = m_units.Rect(x, y, cx, cy);
   // A text shows its line whole, descenders included, at any scale.
@@ -92,7 +96,7 @@ void CTemplateDialog::PlaceWidget(QWidget* widget, int id, int x, int y, int cx,
   m_order.push_back(widget);
 }
 
-void CTemplateDialog::keyPressEvent(QKeyEvent* event) {
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
   const bool plain = event->modifiers() == Qt::NoModifier ||
                      (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
   if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -106,7 +110,7 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* event) {
 // As the Windows dialog manager: Enter clicks the push button that has the
 // focus, else the default button when it is enabled (a disabled one does
 // nothing), else it is the IDOK command.
-void CTemplateDialog::OnEnter() {
+void TemplateDialog::OnEnter() {
   if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
     if (focused->isEnabled()) focused->click();
     return;
@@ -119,7 +123,7 @@ void CTemplateDialog::OnEnter() {
   OnOK();
 }
 
-void CTemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
+void TemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
   QWidget* widget = Item(id);
   // The dialog's own writes notify nothing, as those of a Windows dialog.
   const QSignalBlocker blocker(widget);
@@ -146,7 +150,7 @@ void CTemplateDialog::ExchangeText(int id, std::string& value, bool bSave) {
   }
 }
 
-void CTemplateDialog::ExchangeCheck(int id, int& value, bool bSave) {
+void TemplateDialog::ExchangeCheck(int id, int& value, bool bSave) {
   auto* box = ItemAs<QCheckBox>(id);
   if (box == nullptr) return;
   const QSignalBlocker blocker(box);
@@ -157,7 +161,7 @@ void CTemplateDialog::ExchangeCheck(int id, int& value, bool bSave) {
   }
 }
 
-void CTemplateDialog::ExchangeRadio(int firstId, int& value, bool bSave) {
+void TemplateDialog::ExchangeRadio(int firstId, int& value, bool bSave) {
   std::vector<QRadioButton*> group;
   bool inGroup = false;
   for (QWidget* widget : m_order) {

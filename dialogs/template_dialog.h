@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog built from one of our templates: a font, a size and controls placed in
 // dialog units of that font and addressed by their numbers, with the data
 // exchange, the Enter and Esc keys and the modal run of a Windows dialog.
@@ -15,22 +16,29 @@ class QKeyEvent;
 
 namespace tallimer {
 
+class ConverterStore;
+
 // Controls of a template that have no number (texts, group boxes).
 constexpr int IDC_STATIC = -1;
 
 // The question before a Save of the settings and of the country values.
 inline constexpr char SAVE_QUESTION[] = "Are you sure to save your new values";
 
-class CTemplateDialog : public QDialog {
+// The widget that the commands of the converter's state `conv` show their
+// dialogs over and picture: its window, which is the main window in the
+// program; nullptr where the window is no widget (a stand-in without a screen).
+QWidget* MainWidget(ConverterStore& conv);
+
+class TemplateDialog : public QDialog {
   Q_OBJECT
 
  public:
   // A fixed-size dialog of `cx` x `cy` dialog units of `font`.
-  CTemplateDialog(QWidget* parent, const QFont& font, const std::string& caption, int cx, int cy);
+  TemplateDialog(QWidget* parent, const QFont& font, const std::string& caption, int cx, int cy);
   // The same drawn in `font`, in the given dialog units (those of the template's
   // own font when `font` only stands in for it).
-  CTemplateDialog(QWidget* parent, const QFont& font, const platform::DialogUnits& units,
-                  const std::string& caption, int cx, int cy);
+  TemplateDialog(QWidget* parent, const QFont& font, const platform::DialogUnits& units,
+                 const std::string& caption, int cx, int cy);
 
   // Initialises the dialog and runs it modally; returns IDOK or IDCANCEL.
   int DoModal();

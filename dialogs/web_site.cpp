@@ -1,23 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web_site.h"
 
 #include "about_box.h"
 #include "converter_store.h"
 #include "desktop_open.h"
 #include "http_page.h"
-#include "message_box.h"
 #include "text_codec.h"
+#include "win_types.h"
 
 namespace tallimer {
 
-void OpenWebSite(CConverterStore& conv, QWidget* mainWindow) {
+void OpenWebSite(ConverterStore& conv) {
   const SourceSettings& settings = conv.m_settings;
   const std::string question = "Access to the Vantorq " + settings.m_strWebCountry +
                                " Web site\r\nClick Yes to access the internet WEB server " +
                                settings.m_strInternetUrl +
                                "\r\nClick No to access the Intranet Web server " +
                                settings.m_strIntranetUrl + "\r\n" + "Otherwise click Cancel";
-  const int answer =
-      platform::ShowMessageBox(mainWindow, question, MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer = conv.Window().MessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer != IDYES && answer != IDNO) return;
 
   conv.m_strUrl = answer == IDYES ? settings.m_strInternetUrl : settings.m_strIntranetUrl;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An amount typed into a field of the window, whole or key by key, into any row,
 // rounded or not, in the CFP mode or not, over rates the converter's paths give
 // (none, or usable ones up to the ends of the range). What the window then shows
@@ -30,8 +31,8 @@ bool IsSummary(const std::string& summary, bool bEuroTyped) {
 void Check(FuzzedDataProvider& data) {
   g_bFrancCFP = data.ConsumeBool();
   FuzzWindow window;
-  window.nAnswer = data.ConsumeBool() ? IDYES : IDNO;
-  CConverterCore core(&window);
+  window.SetAnswer(data.ConsumeBool() ? IDYES : IDNO);
+  ConverterCore core(&window);
   core.BuildCurrencyTable();
   const CurrencyTable builtIn = core.m_currencies;
   for (int k = 13; k < EURO_CURRENCIES; ++k) {
@@ -49,7 +50,7 @@ void Check(FuzzedDataProvider& data) {
   const bool bAccepted = core.ValidateAmountText(cleaned);
   FUZZ_CHECK(std::atof(cleaned.c_str()) <= AMOUNT_LIMIT, cleaned);
   FUZZ_CHECK(!bAccepted || cleaned.find_first_not_of("0123456789.") == std::string::npos, cleaned);
-  const std::string grouped = CConverterCore::GroupThousands(typed);
+  const std::string grouped = ConverterCore::GroupThousands(typed);
   FUZZ_CHECK(grouped.size() == (typed.size() <= 4 ? typed.size() : 31u), typed);
 
   // Typed into the field, as the field reports it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any arguments (the bytes cut at NUL) as the program's command line, and the
 // commands of the terminal run as the program runs them, in a folder of their
 // own. A refused line says why in one line that starts with the program's name;
@@ -63,7 +64,7 @@ void Check(const std::string& bytes) {
   }
 
   const CommandLine line = ParseCommandLine(arguments);
-  if (line.m_action == CommandLine::Action::kUsageError) {
+  if (line.m_action == CommandLine::Action::USAGE_ERROR) {
     FUZZ_CHECK(line.m_strError.rfind("tallimer: ", 0) == 0 && IsOneLine(line.m_strError),
                line.m_strError);
   }
@@ -72,7 +73,7 @@ void Check(const std::string& bytes) {
     FUZZ_CHECK(i > previous && i < static_cast<int>(arguments.size()), std::to_string(i));
     previous = i;
   }
-  if (line.m_action != CommandLine::Action::kConvert || !StaysHere(line)) return;
+  if (line.m_action != CommandLine::Action::CONVERT || !StaysHere(line)) return;
   // A conversion's values are arguments as they were given.
   const auto given = [&arguments](const std::string& value) {
     for (const std::string& argument : arguments) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as Euro.cfg, read at the window's start. Whatever the file holds, the
 // colour scheme is one of three, the ring's start at most 13, the source one of
 // three, only the rows the file may hide are hidden, the locations hold no line
@@ -26,7 +27,7 @@ struct Settings {
 // The file of the current folder read as the window's start reads it.
 Settings Load() {
   FuzzWindow window;
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.LoadConfig();
   store.BuildCurrencyTable();
   Settings s{store.m_nBackColor,
@@ -44,7 +45,7 @@ Settings Load() {
 
 void Save(const Settings& s) {
   FuzzWindow window;
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.BuildCurrencyTable();
   store.m_nBackColor = s.nBackColor;
   store.m_nIndStart = s.nIndStart;

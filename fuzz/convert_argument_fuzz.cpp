@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An amount as --convert takes it, converted from any row into every row or into
 // one, rounded or not, over rates the converter's paths give. A text is an amount
 // only when it is one: its value is then a finite number from 0 to the limit, the
@@ -51,8 +52,8 @@ bool IsGroupedAmount(const std::string& text, int nDecimals) {
 void Check(FuzzedDataProvider& data) {
   g_bFrancCFP = data.ConsumeBool();
   FuzzWindow window;
-  window.nAnswer = IDNO;
-  CConverterCore core(&window);
+  window.SetAnswer(IDNO);
+  ConverterCore core(&window);
   core.BuildCurrencyTable();
   for (int k = 13; k < EURO_CURRENCIES; ++k) {
     if (data.ConsumeBool()) core.m_currencies[static_cast<size_t>(k)].m_dRate = RowRate(data);
@@ -63,7 +64,7 @@ void Check(FuzzedDataProvider& data) {
   const std::string text = data.ConsumeRemainingBytesAsString();
 
   const AmountArgument amount = ReadAmountArgument(text);
-  if (amount.reading == AmountReading::kAmount) {
+  if (amount.reading == AmountReading::AMOUNT) {
     FUZZ_CHECK(std::isfinite(amount.value) && amount.value >= 0.0 && amount.value <= AMOUNT_LIMIT,
                text);
   }
@@ -74,22 +75,22 @@ void Check(FuzzedDataProvider& data) {
   if (IsPlainAmount(text) && std::atof(text.c_str()) != AMOUNT_LIMIT) {
     std::string cleaned = text;
     const bool bAsked = !core.ValidateAmountText(cleaned);
-    FUZZ_CHECK(bAsked == (amount.reading == AmountReading::kOverTheLimit), text);
+    FUZZ_CHECK(bAsked == (amount.reading == AmountReading::OVER_THE_LIMIT), text);
     if (!bAsked) {
-      FUZZ_CHECK(amount.reading == AmountReading::kAmount, text);
+      FUZZ_CHECK(amount.reading == AmountReading::AMOUNT, text);
       FUZZ_CHECK(amount.value == std::atof(text.c_str()), text);
     }
   }
-  if (amount.reading != AmountReading::kAmount) return;
+  if (amount.reading != AmountReading::AMOUNT) return;
 
   const TerminalConversion conversion =
       ConvertForTerminal(core.m_currencies, source, amount.value, bUnrounded, only);
   const CurrencyEntry& from = core.m_currencies[static_cast<size_t>(source)];
-  if (conversion.failure == ConversionFailure::kSourceHasNoValue) {
+  if (conversion.failure == ConversionFailure::SOURCE_HAS_NO_VALUE) {
     FUZZ_CHECK(!IsUsableRate(from.m_dRate), from.m_strIso);
     return;
   }
-  if (conversion.failure == ConversionFailure::kTargetHasNoValue) {
+  if (conversion.failure == ConversionFailure::TARGET_HAS_NO_VALUE) {
     FUZZ_CHECK(only >= 0 && !IsUsableRate(core.m_currencies[static_cast<size_t>(only)].m_dRate),
                text);
     return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a property check that ends the run as a crash
 // where the input breaks it (libFuzzer then keeps the input), a window that
 // keeps nothing and answers its questions as the input says, a folder of the
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "currency_entry.h"
-#include "null_window.h"
+#include "silent_window.h"
 #include "win_types.h"
 
 namespace tallimer::fuzz {
@@ -64,16 +65,17 @@ inline std::string Shown(const std::string& bytes) {
 
 namespace tallimer::fuzz {
 
-// The window operations with nothing on screen; a question gets `nAnswer`, and
-// the message boxes are counted.
-class FuzzWindow : public bench::NullWindow {
+// The window with nothing on screen, its questions answered Yes unless the
+// input says otherwise (SetAnswer); the message boxes are counted.
+class FuzzWindow : public SilentWindow {
  public:
-  int nAnswer = IDYES;
+  FuzzWindow() : SilentWindow(IDYES) {}
+
   int nBoxes = 0;
 
-  int MessageBox(const std::string&, unsigned nType, const std::string&) override {
+  int MessageBox(const std::string& text, unsigned nType, const std::string& caption) override {
     ++nBoxes;
-    return (nType & MB_TYPEMASK) == MB_YESNO ? nAnswer : IDOK;
+    return SilentWindow::MessageBox(text, nType, caption);
   }
 };
 

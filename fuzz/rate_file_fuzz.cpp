@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the local Euro.htm, read line by line at start (LoadRates), and as
 // a text scanned for its keys anywhere (ApplyRateText). Either way every rate a
 // row takes is a usable rate or none, the euro and the fixed euro-zone rates stay
@@ -15,7 +16,7 @@ namespace {
 
 bool InDateSet(char c) { return IsDigit(c) || c == '/' || c == ':' || c == '-' || c == ' '; }
 
-void CheckRates(const CConverterStore& store, const CurrencyTable& builtIn,
+void CheckRates(const ConverterStore& store, const CurrencyTable& builtIn,
                 const std::string& what) {
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
     const CurrencyEntry& row = store.m_currencies[static_cast<size_t>(k)];
@@ -37,7 +38,7 @@ void Check(FuzzedDataProvider& data) {
 
   // The line reader.
   WriteRaw("Euro.htm", bytes);
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.BuildCurrencyTable();
   const CurrencyTable builtIn = store.m_currencies;
   store.LoadRates();
@@ -46,7 +47,7 @@ void Check(FuzzedDataProvider& data) {
 
   // What the rate file keeps of them, the next start reads.
   FUZZ_CHECK(store.WriteRateFile("05/02/2001") > 0, "the rate file is written");
-  CConverterStore next(&window);
+  ConverterStore next(&window);
   next.BuildCurrencyTable();
   next.LoadRates();
   FUZZ_CHECK(next.m_strRateDate == "05/02/2001", next.m_strRateDate);
@@ -60,7 +61,7 @@ void Check(FuzzedDataProvider& data) {
   }
 
   // The scanner.
-  CConverterStore scanned(&window);
+  ConverterStore scanned(&window);
   scanned.BuildCurrencyTable();
   scanned.m_settings.m_nFileType = nFileType;
   scanned.m_strFileTime = "12:34:56";

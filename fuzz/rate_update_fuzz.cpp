@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the shared rate file that an update fetches: a text of the rate
 // file's keys or a document of the central bank. An update that succeeds applies
 // only usable rates, never to the euro or a fixed euro-zone row, and a date
@@ -22,7 +23,7 @@ void Check(FuzzedDataProvider& data) {
   WriteRaw("shared.htm", data.ConsumeRemainingBytesAsString());
   WriteRaw("Euro.htm", LOCAL_FILE);
   FuzzWindow window;
-  CConverterStore store(&window);
+  ConverterStore store(&window);
   store.BuildCurrencyTable();
   const CurrencyTable builtIn = store.m_currencies;
   store.LoadRates();
@@ -61,7 +62,7 @@ void Check(FuzzedDataProvider& data) {
       store.m_strRateDate);
 
   // The next start reads what is shown.
-  CConverterStore next(&window);
+  ConverterStore next(&window);
   next.BuildCurrencyTable();
   next.LoadRates();
   FUZZ_CHECK(next.m_strRateDate == RateDateText(day), next.m_strRateDate);

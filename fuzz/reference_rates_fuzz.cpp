@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a document of the central bank's daily rates. A document that is
 // read gives a real day and each currency once, with a usable rate or none; one
 // that is not read says why and gives nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a file of the converter, read in text mode, cut into lines and
 // records, and any text written and read back. The file reads as its bytes
 // translated (CR LF as LF, up to 0x1A), whatever its blocks; no line holds a
@@ -74,14 +75,14 @@ void Check(FuzzedDataProvider& data) {
     CheckFields(picked, separator);
   }
 
-  const CRecordIndex inMemory(file, keys);
-  const CRecordIndex streamed("in.txt", separator, keys);
+  const RecordIndex inMemory(file, keys);
+  const RecordIndex streamed("in.txt", separator, keys);
   FUZZ_CHECK(inMemory.HasText() == !file.m_strText.empty(), bytes);
   FUZZ_CHECK(streamed.HasText() == !file.m_strText.empty(), bytes);
   for (const std::string& key : keys) {
     std::string value2 = "-", value3 = "-";
     const bool bFound = file.FindRecord(key, value2, value3);
-    for (const CRecordIndex* index : {&inMemory, &streamed}) {
+    for (const RecordIndex* index : {&inMemory, &streamed}) {
       std::string indexed2 = "-", indexed3 = "-";
       FUZZ_CHECK(index->FindRecord(key, indexed2, indexed3) == bFound, key);
       FUZZ_CHECK(indexed2 == value2 && indexed3 == value3, key + ": " + indexed2 + " " + value2);

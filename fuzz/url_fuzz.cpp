@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a base URL of the rate update. What is shown of it has no user
 // name or password, and showing it again changes nothing; what a download
 // requests is an http or https URL without them, or nothing, and then the

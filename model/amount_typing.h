@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing that goes on where it was: where the caret stands in an amount field
 // after the conversion engine has replaced the text typed into it (a decimal
 // comma, a stray character, an amount over the limit) by the amount it comes to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter_core.h"
 
 #include <cstdlib>
@@ -24,22 +25,22 @@ ComputeImages ComputeImagesOf(int nIndex) {
   return {IDB_TRIANGLE, IDB_TRIANGLE_PRESSED, IDB_TRIANGLE_FOCUS};
 }
 
-CConverterCore::CConverterCore(IConverterWindow* pWindow)
+ConverterCore::ConverterCore(ConverterWindow* pWindow)
     : m_strRateDate(BUILTIN_RATE_DATE), m_pWindow(pWindow) {}
 
 // ---------------------------------------------------------------- currency table
 
-int CConverterCore::AddCurrency(int nIndex, const std::string& country,
-                                const std::string& countryName, const std::string& iso,
-                                const std::string& currencyName, bool fixedRate, double rate,
-                                int decimals) {
+int ConverterCore::AddCurrency(int nIndex, const std::string& country,
+                               const std::string& countryName, const std::string& iso,
+                               const std::string& currencyName, bool fixedRate, double rate,
+                               int decimals) {
   if (nIndex < 0 || nIndex >= EURO_CURRENCIES) return -1;
   m_currencies[static_cast<size_t>(nIndex)].Init(country, countryName, iso, currencyName, fixedRate,
                                                  rate, decimals);
   return nIndex + 1;
 }
 
-void CConverterCore::BuildCurrencyTable() {
+void ConverterCore::BuildCurrencyTable() {
   m_nEuroIndex = 0;
   // Names are Windows-1252 bytes, written in octal (a hex escape would run on
   // into the letters after it): \361 is n with tilde, \347 c with cedilla.
@@ -73,7 +74,7 @@ void CConverterCore::BuildCurrencyTable() {
 
 // ------------------------------------------------------------------- amount text
 
-bool CConverterCore::ValidateAmountText(std::string& text) {
+bool ConverterCore::ValidateAmountText(std::string& text) {
   text = Trim(text);
   bool bAsItStands = true;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -99,12 +100,12 @@ bool CConverterCore::ValidateAmountText(std::string& text) {
   return bAsItStands;
 }
 
-std::string CConverterCore::GetAmountText(int nIndex) const {
+std::string ConverterCore::GetAmountText(int nIndex) const {
   if (!IsRowIndex(nIndex)) return std::string();
   return m_strAmount[static_cast<size_t>(nIndex)];
 }
 
-std::string CConverterCore::GroupThousands(const std::string& text) {
+std::string ConverterCore::GroupThousands(const std::string& text) {
   const int length = static_cast<int>(text.size());
   if (length <= 4) return text;
 
@@ -136,7 +137,7 @@ std::string CConverterCore::GroupThousands(const std::string& text) {
 
 // ------------------------------------------------------------- conversion engine
 
-void CConverterCore::Compute(int n) {
+void ConverterCore::Compute(int n) {
   if (n >= 1 && n <= EURO_CURRENCIES) {
     m_id = n - 1;
   } else {
@@ -181,13 +182,13 @@ void CConverterCore::Compute(int n) {
   UpdateSummary(m_id + 1);
 }
 
-std::string CConverterCore::GetRowSummary(int nIndex) const {
+std::string ConverterCore::GetRowSummary(int nIndex) const {
   if (!IsRowIndex(nIndex)) return std::string();
   const size_t k = static_cast<size_t>(nIndex);
   return GroupThousands(m_strAmount[k]) + " " + m_currencies[k].m_strIso;
 }
 
-void CConverterCore::UpdateSummary(int n) {
+void ConverterCore::UpdateSummary(int n) {
   Window().UpdateData(true);
   m_strSummary.clear();
   const std::string& euroText = m_strAmount[static_cast<size_t>(m_nEuroIndex)];
@@ -199,18 +200,18 @@ void CConverterCore::UpdateSummary(int n) {
   Window().UpdateData(false);
 }
 
-void CConverterCore::ApplyRounding() {
+void ConverterCore::ApplyRounding() {
   for (CurrencyEntry& row : m_currencies) row.m_bRounded = m_bRoundedOff;
   if (m_nLastSource >= 0) Compute(m_nLastSource + 1);
 }
 
-void CConverterCore::OnRoundedOff() {
+void ConverterCore::OnRoundedOff() {
   Window().UpdateData(true);
   Window().PlaySound(IDR_WAVE_CORRECTED);
   ApplyRounding();
 }
 
-void CConverterCore::OnAmountChange(int n) {
+void ConverterCore::OnAmountChange(int n) {
   // Only the 23 rows have a change count to add to.
   if (n <= 0 || n > EURO_CURRENCIES) return;
   m_id = n - 1;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the converter and its conversion engine, without any window: the
 // currency table, the texts of the fields, the rate-source settings and the
 // operations that convert an amount typed in one row into all the others.
 // The main window derives from it (through the storage layer) and supplies the
-// window operations of IConverterWindow.
+// window operations of ConverterWindow.
 #pragma once
 
 #include <array>
@@ -21,12 +22,12 @@ extern const char* const AMOUNT_REPLACEMENT;
 extern const char* const TITLE_PREFIX;  // followed by the source row's currency name
 extern const char* const BUILTIN_RATE_DATE;
 
-class CConverterCore {
+class ConverterCore {
  public:
-  explicit CConverterCore(IConverterWindow* pWindow);
-  virtual ~CConverterCore() = default;
-  CConverterCore(const CConverterCore&) = delete;
-  CConverterCore& operator=(const CConverterCore&) = delete;
+  explicit ConverterCore(ConverterWindow* pWindow);
+  virtual ~ConverterCore() = default;
+  ConverterCore(const ConverterCore&) = delete;
+  ConverterCore& operator=(const ConverterCore&) = delete;
 
   // Currency table.
   int AddCurrency(int nIndex, const std::string& country, const std::string& countryName,
@@ -69,12 +70,11 @@ class CConverterCore {
   int m_nBackColor = 3;
   int m_nIndStart = 0;
 
-  // The window this state belongs to (the commands of the dialogs reach it too).
-  IConverterWindow& Window() { return *m_pWindow; }
-  const IConverterWindow& Window() const { return *m_pWindow; }
+  // The window this state belongs to.
+  ConverterWindow& Window() { return *m_pWindow; }
 
  private:
-  IConverterWindow* m_pWindow;
+  ConverterWindow* m_pWindow;
 };
 
 // Compute-button image sets: star for rows 0 to 15, triangle for 16 to 22.

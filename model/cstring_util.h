@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for texts held as std::string of Windows-1252 bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One currency of the converter: its codes, names, rate per euro, display format
 // and the amount the window currently shows for it.
 #pragma once
@@ -70,6 +71,14 @@ inline bool IsUsableRate(double rate) {
 }
 // What a row takes for a value that is not usable: no rate, a row of rate 0.
 constexpr double NO_RATE = 0.0;
+
+// The one rule for the rows that a rate file, a fetched text or a document
+// gives a rate: those with a code and no rate fixed by law. The euro's rate and
+// the euro zone's are fixed, whatever a file lists for them (a downloaded file
+// is kept as the local one).
+inline bool TakesRate(const CurrencyEntry& row) {
+  return !row.m_strIso.empty() && !row.m_bFixedRate;
+}
 
 // CFP parity: 8.38 euros for 1000 CFP francs, applied in this order of operations.
 constexpr double CFP_EURO_PER_1000 = 8.38;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Days of the calendar as the rates are dated ("DD/MM/YYYY"), today's local
 // date, and how old the rates shown are: the window and the command line warn
 // about rates more than a week old, and an update refuses rates dated before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the images and sounds that the model and the storage name: the
 // compute buttons' images and the two feedback sounds. The rest of the
 // resources are numbered in res/resource_numbers.h, the controls beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the floating exchange rates come from, with defaults chosen by the site
 // this machine belongs to (its IPv4 address).
 #pragma once

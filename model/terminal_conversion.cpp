@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal_conversion.h"
 
 #include <algorithm>
@@ -99,12 +100,12 @@ AmountArgument ReadAmountArgument(const std::string& text) {
   if (i != end || (digits.empty() && fraction.empty())) return notANumber;
   const size_t first = digits.find_first_not_of('0');
   const std::string significant = first == std::string::npos ? "" : digits.substr(first);
-  if (IsOverTheLimit(significant, fraction)) return {AmountReading::kOverTheLimit, 0.0};
+  if (IsOverTheLimit(significant, fraction)) return {AmountReading::OVER_THE_LIMIT, 0.0};
 
   // At most twelve significant digits before the point: the value is that of the
   // text, correctly rounded, in any locale.
   const std::string number = "0" + significant + "." + fraction + "0";
-  AmountArgument amount{AmountReading::kAmount, 0.0};
+  AmountArgument amount{AmountReading::AMOUNT, 0.0};
   std::from_chars(number.data(), number.data() + number.size(), amount.value);
   return amount;
 }
@@ -122,11 +123,13 @@ int FindCurrency(const CurrencyTable& table, const std::string& code) {
 
 TerminalConversion ConvertForTerminal(const CurrencyTable& table, int nSource, double amount,
                                       bool bUnrounded, int nOnly) {
-  if (nSource < 0 || nSource >= EURO_CURRENCIES) return {ConversionFailure::kSourceHasNoValue, ""};
+  if (nSource < 0 || nSource >= EURO_CURRENCIES) {
+    return {ConversionFailure::SOURCE_HAS_NO_VALUE, ""};
+  }
   const CurrencyEntry& source = table[static_cast<size_t>(nSource)];
   const double euro = source.ToEuro(amount);
   if (!IsUsableRate(source.m_dRate) || !std::isfinite(euro)) {
-    return {ConversionFailure::kSourceHasNoValue, ""};
+    return {ConversionFailure::SOURCE_HAS_NO_VALUE, ""};
   }
 
   const bool bOne = nOnly >= 0 && nOnly < EURO_CURRENCIES;
@@ -140,7 +143,7 @@ TerminalConversion ConvertForTerminal(const CurrencyTable& table, int nSource, d
     if (IsUsableRate(row.m_dRate) && std::isfinite(value)) {
       shown = GroupDigits(row.FormatFixed(value, !bUnrounded));
     } else if (bOne) {
-      return {ConversionFailure::kTargetHasNoValue, ""};
+      return {ConversionFailure::TARGET_HAS_NO_VALUE, ""};
     }
     width = std::max(width, shown.size());
     lines.emplace_back(shown, &table[static_cast<size_t>(k)].m_strIso);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion as a command line asks for it: an amount given as text, taken
 // only when the whole text is one; a currency named by its ISO code; and the
 // lines that show the amount in the currencies asked for. A field cleans what is
@@ -12,14 +13,14 @@
 namespace tallimer {
 
 enum class AmountReading {
-  kAmount,        // the text is an amount, of `value`
-  kNotANumber,    // anything else
-  kOverTheLimit,  // an amount over AMOUNT_LIMIT
+  AMOUNT,          // the text is an amount, of `value`
+  NOT_A_NUMBER,    // anything else
+  OVER_THE_LIMIT,  // an amount over AMOUNT_LIMIT
 };
 
 struct AmountArgument {
-  AmountReading reading = AmountReading::kNotANumber;
-  double value = 0.0;  // kAmount: from 0 to AMOUNT_LIMIT
+  AmountReading reading = AmountReading::NOT_A_NUMBER;
+  double value = 0.0;  // AMOUNT: from 0 to AMOUNT_LIMIT
 };
 
 // Digits with at most one decimal point or comma. The digits before it may be
@@ -35,14 +36,14 @@ AmountArgument ReadAmountArgument(const std::string& text);
 int FindCurrency(const CurrencyTable& table, const std::string& code);
 
 enum class ConversionFailure {
-  kNone,
-  kSourceHasNoValue,  // the source row is none, or has no usable rate: nothing converts
-  kTargetHasNoValue,  // the one row asked for has no usable rate or no finite value
+  NONE,
+  SOURCE_HAS_NO_VALUE,  // the source row is none, or has no usable rate: nothing converts
+  TARGET_HAS_NO_VALUE,  // the one row asked for has no usable rate or no finite value
 };
 
 struct TerminalConversion {
-  ConversionFailure failure = ConversionFailure::kNone;
-  std::string text;  // kNone: the lines, each ending in a line feed
+  ConversionFailure failure = ConversionFailure::NONE;
+  std::string text;  // NONE: the lines, each ending in a line feed
 };
 
 // `amount` of row nSource converted through the euro into every row of the table,

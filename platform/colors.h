@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's colours: COLORREF values (0x00BBGGRR, the byte order its
 // colour tables were designed in), their Qt form, and the blue and yellow that
 // the main window's panel and the settings dialog share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_open.h"
 
 // GLib's headers name a member "signals", which Qt defines as a keyword.
@@ -16,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "shared_library.h"
+#include "late_library.h"
 
 namespace tallimer::platform {
 
@@ -35,39 +36,27 @@ AssociationHook& Associations() {
 // the toolkit's, and linked). GIO is loaded with the first of them, not with the
 // program: with GObject and the libraries behind them it would cost every start
 // about 2 ms and 1 MiB.
-struct DesktopLibrary {
-  decltype(&g_content_type_guess) content_type_guess = nullptr;
-  decltype(&g_app_info_get_default_for_uri_scheme) app_info_get_default_for_uri_scheme = nullptr;
-  decltype(&g_app_info_get_default_for_type) app_info_get_default_for_type = nullptr;
-  decltype(&g_app_info_get_id) app_info_get_id = nullptr;
-  decltype(&g_desktop_app_info_new) desktop_app_info_new = nullptr;
-  decltype(&g_desktop_app_info_launch_uris_as_manager_with_fds)
-      desktop_app_info_launch_uris_as_manager_with_fds = nullptr;
-  decltype(&g_object_unref) object_unref = nullptr;  // GObject's, which GIO loads
+struct DesktopLibrary : LateFunctions {
+  TALLIMER_LATE_FUNCTION(content_type_guess, g_content_type_guess);
+  TALLIMER_LATE_FUNCTION(app_info_get_default_for_uri_scheme,
+                         g_app_info_get_default_for_uri_scheme);
+  TALLIMER_LATE_FUNCTION(app_info_get_default_for_type, g_app_info_get_default_for_type);
+  TALLIMER_LATE_FUNCTION(app_info_get_id, g_app_info_get_id);
+  TALLIMER_LATE_FUNCTION(desktop_app_info_new, g_desktop_app_info_new);
+  TALLIMER_LATE_FUNCTION(desktop_app_info_launch_uris_as_manager_with_fds,
+                         g_desktop_app_info_launch_uris_as_manager_with_fds);
+  TALLIMER_LATE_FUNCTION(object_unref, g_object_unref);  // GObject's, which GIO loads
 };
 
-bool LoadDesktopFunctions(void* handle, DesktopLibrary& api) {
-  return ResolveFunction(handle, "g_content_type_guess", api.content_type_guess) &&
-         ResolveFunction(handle, "g_app_info_get_default_for_uri_scheme",
-                         api.app_info_get_default_for_uri_scheme) &&
-         ResolveFunction(handle, "g_app_info_get_default_for_type",
-                         api.app_info_get_default_for_type) &&
-         ResolveFunction(handle, "g_app_info_get_id", api.app_info_get_id) &&
-         ResolveFunction(handle, "g_desktop_app_info_new", api.desktop_app_info_new) &&
-         ResolveFunction(handle, "g_desktop_app_info_launch_uris_as_manager_with_fds",
-                         api.desktop_app_info_launch_uris_as_manager_with_fds) &&
-         ResolveFunction(handle, "g_object_unref", api.object_unref);
-}
-
-CSharedLibrary<DesktopLibrary>& TheDesktopLibrary() {
-  static CSharedLibrary<DesktopLibrary> library("libgio-2.0.so.0", LoadDesktopFunctions);
+LateLibrary<DesktopLibrary>& TheDesktopLibrary() {
+  static LateLibrary<DesktopLibrary> library("libgio-2.0.so.0");
   return library;
 }
 
 // An object of GIO, released with the loaded library's own function.
 template <typename Object>
 auto Owned(const DesktopLibrary& gio, Object* object) {
-  const auto release = [unref = gio.object_unref](Object* p) { unref(p); };
+  const auto release = [&gio](Object* p) { gio.object_unref(p); };
   return std::unique_ptr<Object, decltype(release)>(object, release);
 }
 
@@ -94,27 +83,27 @@ QByteArray UriOf(const QString& target) {
 
 LaunchResult ResultOf(const GError* error) {
   if (error != nullptr && error->domain == G_SPAWN_ERROR) {
-    if (error->code == G_SPAWN_ERROR_NOENT) return LaunchResult::NotFound;
+    if (error->code == G_SPAWN_ERROR_NOENT) return LaunchResult::NOT_FOUND;
     if (error->code == G_SPAWN_ERROR_ACCES || error->code == G_SPAWN_ERROR_PERM) {
-      return LaunchResult::PermissionDenied;
+      return LaunchResult::PERMISSION_DENIED;
     }
   }
-  return LaunchResult::Failed;
+  return LaunchResult::FAILED;
 }
 
 // Starts the application `id` on `targets` (none: on nothing).
 LaunchResult LaunchApplication(const QString& id, const QStringList& targets) {
-  LaunchResult result = LaunchResult::Failed;
+  LaunchResult result = LaunchResult::FAILED;
   if (InterceptLaunch({id, targets, true}, result)) return result;
   const DesktopLibrary* const gio = TheDesktopLibrary().Get();
-  if (gio == nullptr) return LaunchResult::Failed;
+  if (gio == nullptr) return LaunchResult::FAILED;
   const auto app = Owned(*gio, gio->desktop_app_info_new(id.toUtf8().constData()));
-  if (app == nullptr) return LaunchResult::NotFound;
+  if (app == nullptr) return LaunchResult::NOT_FOUND;
   std::vector<QByteArray> uris;
   GList* list = nullptr;
   for (const QString& target : targets) {
     uris.push_back(UriOf(target));
-    if (uris.back().isEmpty()) return LaunchResult::Failed;
+    if (uris.back().isEmpty()) return LaunchResult::FAILED;
   }
   for (auto it = uris.rbegin(); it != uris.rend(); ++it) {
     list = g_list_prepend(list, it->data());
@@ -127,7 +116,7 @@ LaunchResult LaunchApplication(const QString& id, const QStringList& targets) {
       null, &error);
   if (null >= 0) close(null);
   g_list_free(list);
-  return started ? LaunchResult::Started : ResultOf(error);
+  return started ? LaunchResult::STARTED : ResultOf(error);
 }
 
 }  // namespace
@@ -170,19 +159,19 @@ QString DefaultApplicationFor(const QString& contentType) {
 
 LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes) {
   // An empty name is no file and no address.
-  if (target.isEmpty()) return LaunchResult::NotFound;
-  LaunchResult result = LaunchResult::NoApplication;
+  if (target.isEmpty()) return LaunchResult::NOT_FOUND;
+  LaunchResult result = LaunchResult::NO_APPLICATION;
   for (const QString& type : QStringList{ContentTypeOf(target)} + alsoTypes) {
     const QString application = DefaultApplicationFor(type);
     if (application.isEmpty()) continue;
     result = LaunchApplication(application, {target});
-    if (result == LaunchResult::Started) return result;
+    if (result == LaunchResult::STARTED) return result;
   }
-  if (result != LaunchResult::NoApplication) return result;
+  if (result != LaunchResult::NO_APPLICATION) return result;
   // The desktop's own opener may still know a way: its desktop's tools, the
   // browser the system names.
   const LaunchResult opener = StartProgram(QStringLiteral("xdg-open"), {target});
-  return opener == LaunchResult::NotFound ? LaunchResult::NoApplication : opener;
+  return opener == LaunchResult::NOT_FOUND ? LaunchResult::NO_APPLICATION : opener;
 }
 
 std::string SetDesktopLibraryFile(const std::string& file) {
@@ -191,7 +180,7 @@ std::string SetDesktopLibraryFile(const std::string& file) {
 
 LaunchResult StartApplicationFor(const QString& contentType) {
   const QString application = DefaultApplicationFor(contentType);
-  if (application.isEmpty()) return LaunchResult::NoApplication;
+  if (application.isEmpty()) return LaunchResult::NO_APPLICATION;
   return LaunchApplication(application, {});
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file or an address with the desktop's default application for it,
 // as a file manager does. GIO reads the desktop's associations (its mimeapps.list
 // files and desktop entries) without starting a process, and starts the
@@ -28,12 +29,12 @@ QString DefaultApplicationFor(const QString& contentType);
 // Opens `target` with the default application of its content type; where that
 // cannot be started, or the desktop names none, with the default application of
 // each of `alsoTypes` in turn. Where no application is named at all, xdg-open
-// gets the target (NoApplication when there is no xdg-open either). Otherwise
-// the result of the last application tried. An empty target is NotFound.
+// gets the target (NO_APPLICATION when there is no xdg-open either). Otherwise
+// the result of the last application tried. An empty target is NOT_FOUND.
 LaunchResult OpenWithDesktop(const QString& target, const QStringList& alsoTypes = {});
 
 // Starts the default application of a content type on nothing (a browser on its
-// own start page); NoApplication when the desktop names none.
+// own start page); NO_APPLICATION when the desktop names none.
 LaunchResult StartApplicationFor(const QString& contentType);
 
 // The file name of GIO, loaded when a file or an address is first opened, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units to pixels, as the Windows dialog manager computes them from a
 // dialog's font: x units are quarters of the average character width, y units
 // eighths of the character height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This machine's IPv4 address, as the site rule needs it.
 #pragma once
 

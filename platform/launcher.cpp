@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "launcher.h"
 
 #include <QFileInfo>
@@ -19,12 +20,12 @@ LaunchResult Resolve(const QString& program, QString& path) {
   path = program;
   if (!program.contains(QLatin1Char('/'))) {
     path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) return LaunchResult::NotFound;
+    if (path.isEmpty()) return LaunchResult::NOT_FOUND;
   }
   const QFileInfo info(path);
-  if (!info.exists()) return LaunchResult::NotFound;
-  if (!info.isFile() || !info.isExecutable()) return LaunchResult::PermissionDenied;
-  return LaunchResult::Started;
+  if (!info.exists()) return LaunchResult::NOT_FOUND;
+  if (!info.isFile() || !info.isExecutable()) return LaunchResult::PERMISSION_DENIED;
+  return LaunchResult::STARTED;
 }
 
 }  // namespace
@@ -38,12 +39,12 @@ bool InterceptLaunch(const LaunchRequest& request, LaunchResult& result) {
 }
 
 LaunchResult StartProgram(const QString& program, const QStringList& arguments) {
-  LaunchResult result = LaunchResult::Failed;
+  LaunchResult result = LaunchResult::FAILED;
   if (InterceptLaunch({program, arguments, false}, result)) return result;
 
   QString path;
   const LaunchResult found = Resolve(program, path);
-  if (found != LaunchResult::Started) return found;
+  if (found != LaunchResult::STARTED) return found;
 
   QProcess process;
   process.setProgram(path);
@@ -51,7 +52,7 @@ LaunchResult StartProgram(const QString& program, const QStringList& arguments) 
   // The started program must not inherit our terminal output.
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
-  return process.startDetached() ? LaunchResult::Started : LaunchResult::Failed;
+  return process.startDetached() ? LaunchResult::STARTED : LaunchResult::FAILED;
 }
 
 }  // namespace tallimer::platform

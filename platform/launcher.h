@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the programs outside the converter, and the one seam through which a
 // test sees every launch. A program gets its arguments as a list, never through
 // a shell, so that no character of a file name or address can change what is
@@ -12,11 +13,11 @@
 namespace tallimer::platform {
 
 enum class LaunchResult {
-  Started,           // the program or application runs
-  NotFound,          // no such program on PATH, or no such application
-  PermissionDenied,  // found but not executable
-  Failed,            // found, but it could not be started
-  NoApplication,     // the desktop knows no application for the file or address
+  STARTED,            // the program or application runs
+  NOT_FOUND,          // no such program on PATH, or no such application
+  PERMISSION_DENIED,  // found but not executable
+  FAILED,             // found, but it could not be started
+  NO_APPLICATION,     // the desktop knows no application for the file or address
 };
 
 // One launch: a program with its arguments, or an application of the desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes with the numbered styles and answers of the converter. Tests put
 // a hook in place that answers from a script, so that no test ever blocks.
 #pragma once

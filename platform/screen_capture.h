@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of a window as the screen shows it, frame and caption included: the
 // screen's own pixels where the display server hands them out (X11), else the
 // window drawn by itself inside a plain frame.

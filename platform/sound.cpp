@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
 #include <alsa/asoundlib.h>
@@ -12,8 +13,8 @@
 #include <thread>
 #include <utility>
 
+#include "late_library.h"
 #include "resources.h"
-#include "shared_library.h"
 
 namespace tallimer::platform {
 
@@ -32,33 +33,21 @@ void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // The functions of the sound library that a sound calls. It is loaded with the
 // first sound, on the thread that plays it, not with the program.
-struct SoundLibrary {
-  decltype(&snd_lib_error_set_handler) lib_error_set_handler = nullptr;
-  decltype(&snd_pcm_open) pcm_open = nullptr;
-  decltype(&snd_pcm_set_params) pcm_set_params = nullptr;
-  decltype(&snd_pcm_writei) pcm_writei = nullptr;
-  decltype(&snd_pcm_recover) pcm_recover = nullptr;
-  decltype(&snd_pcm_drain) pcm_drain = nullptr;
-  decltype(&snd_pcm_close) pcm_close = nullptr;
+struct SoundLibrary : LateFunctions {
+  TALLIMER_LATE_FUNCTION(lib_error_set_handler, snd_lib_error_set_handler);
+  TALLIMER_LATE_FUNCTION(pcm_open, snd_pcm_open);
+  TALLIMER_LATE_FUNCTION(pcm_set_params, snd_pcm_set_params);
+  TALLIMER_LATE_FUNCTION(pcm_writei, snd_pcm_writei);
+  TALLIMER_LATE_FUNCTION(pcm_recover, snd_pcm_recover);
+  TALLIMER_LATE_FUNCTION(pcm_drain, snd_pcm_drain);
+  TALLIMER_LATE_FUNCTION(pcm_close, snd_pcm_close);
 };
 
-bool LoadSoundFunctions(void* handle, SoundLibrary& api) {
-  if (!ResolveFunction(handle, "snd_lib_error_set_handler", api.lib_error_set_handler) ||
-      !ResolveFunction(handle, "snd_pcm_open", api.pcm_open) ||
-      !ResolveFunction(handle, "snd_pcm_set_params", api.pcm_set_params) ||
-      !ResolveFunction(handle, "snd_pcm_writei", api.pcm_writei) ||
-      !ResolveFunction(handle, "snd_pcm_recover", api.pcm_recover) ||
-      !ResolveFunction(handle, "snd_pcm_drain", api.pcm_drain) ||
-      !ResolveFunction(handle, "snd_pcm_close", api.pcm_close)) {
-    return false;
-  }
-  api.lib_error_set_handler(SilentAlsaError);
-  return true;
-}
+void SilenceSoundLibrary(const SoundLibrary& api) { api.lib_error_set_handler(SilentAlsaError); }
 
 // By the versioned name of the library the headers describe.
-CSharedLibrary<SoundLibrary>& TheSoundLibrary() {
-  static CSharedLibrary<SoundLibrary> library("libasound.so.2", LoadSoundFunctions);
+LateLibrary<SoundLibrary>& TheSoundLibrary() {
+  static LateLibrary<SoundLibrary> library("libasound.so.2", SilenceSoundLibrary);
   return library;
 }
 

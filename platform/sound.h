@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's two sounds, played without waiting. Where there is no sound
 // device the program stays silent, never blocks and prints nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_information.h"
 
 namespace tallimer::platform {
@@ -16,10 +17,10 @@ const std::vector<SystemInfoProgram>& SystemInfoPrograms() {
 }
 
 LaunchResult StartSystemInformation() {
-  LaunchResult result = LaunchResult::NotFound;
+  LaunchResult result = LaunchResult::NOT_FOUND;
   for (const SystemInfoProgram& candidate : SystemInfoPrograms()) {
     result = StartProgram(candidate.program, candidate.arguments);
-    if (result == LaunchResult::Started) break;
+    if (result == LaunchResult::STARTED) break;
   }
   return result;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's system information program: the first of a short list of the
 // Linux desktops' information programs that can be started.
 #pragma once
@@ -19,7 +20,7 @@ struct SystemInfoProgram {
 // The programs StartSystemInformation tries, in order.
 const std::vector<SystemInfoProgram>& SystemInfoPrograms();
 
-// Starts the first of SystemInfoPrograms that starts: Started, or the result of
+// Starts the first of SystemInfoPrograms that starts: STARTED, or the result of
 // the last one tried.
 LaunchResult StartSystemInformation();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where our Windows-1252 byte strings meet Qt's Unicode strings.
 #pragma once
 

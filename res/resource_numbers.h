@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the converter's pictures, icon, cursor and strings beside those the
 // model names (resource_ids.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's resources, addressed by their numbers (resource_ids.h and
 // resource_numbers.h).
 #pragma once

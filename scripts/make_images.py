@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the converter's pictures as SVG files into res/images/.
 
 The SVG files are committed; this script is only needed to change a picture.

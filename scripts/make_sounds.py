@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the converter's two sounds into res/sounds/ as 16-bit mono PCM WAVE.
 
 The WAVE files are committed; this script is only needed to change a sound.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the converter on a virtual X display, types 100 into the Deutsche Mark
 # field and saves a picture of the window as docs/screenshot.png.
 #

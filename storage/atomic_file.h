@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file whole: the new contents go to a temporary file beside it,
 // which is renamed over it once complete, so that a crash, a kill or a full disk
 // leaves either the old or the new file and never a part of one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file Euro.cfg: colour scheme, ring position, rate source and
 // its locations, web country, hidden rows and the CFP mode.
 #include <climits>
@@ -41,9 +42,14 @@ std::vector<std::string> ConfigKeys() {
 
 }  // namespace
 
-void CConverterStore::LoadConfig() {
+void ConverterStore::OpenFiles() {
+  LoadConfig();
+  BuildCurrencyTable();
+}
+
+void ConverterStore::LoadConfig() {
   // One pass over the file for all the keys, however big it is.
-  const CRecordIndex records(m_settings.m_strConfigFile, "=", ConfigKeys());
+  const RecordIndex records(m_settings.m_strConfigFile, "=", ConfigKeys());
   if (!records.HasText()) return;
   const auto value = [&records](const std::string& key) { return records.FindValue(key); };
 
@@ -68,7 +74,7 @@ void CConverterStore::LoadConfig() {
   if (value("FrancCFP") == "Y") g_bFrancCFP = true;
 }
 
-void CConverterStore::SaveConfig() {
+void ConverterStore::SaveConfig() {
   CTextFile file;
   file.SetText("//Configuration file of the Tallimer v3.0\r\n");
   std::string& text = file.m_strText;

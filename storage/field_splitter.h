@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line cut into fields at every occurrence of a separator string. Fields are
 // numbered from 1; nothing is trimmed, and consecutive separators give empty fields.
 #pragma once

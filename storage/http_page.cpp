@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "http_page.h"
 
 #include <curl/curl.h>
@@ -7,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "shared_library.h"
+#include "late_library.h"
 
 namespace tallimer {
 namespace {
@@ -19,64 +20,38 @@ constexpr long HTTP_STATUS_FOUND = 302;
 // loaded with the first download, not with the program: the window starts
 // without it and the two dozen libraries behind it (TLS, Kerberos, LDAP, SSH,
 // IDN), which cost a start about a quarter of a bare window's time and 5 MiB.
-struct TransferLibrary {
-  decltype(&curl_global_init) global_init = nullptr;
-  decltype(&curl_easy_init) easy_init = nullptr;
-  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-  decltype(&curl_easy_setopt) easy_setopt = nullptr;
-  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-  decltype(&curl_easy_strerror) easy_strerror = nullptr;
-  decltype(&curl_url) url = nullptr;
-  decltype(&curl_url_cleanup) url_cleanup = nullptr;
-  decltype(&curl_url_get) url_get = nullptr;
-  decltype(&curl_url_set) url_set = nullptr;
-  decltype(&curl_free) free = nullptr;
-  decltype(&curl_slist_append) slist_append = nullptr;
-  decltype(&curl_slist_free_all) slist_free_all = nullptr;
-  decltype(&curl_multi_init) multi_init = nullptr;
-  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-  decltype(&curl_multi_perform) multi_perform = nullptr;
-  decltype(&curl_multi_info_read) multi_info_read = nullptr;
-  decltype(&curl_multi_poll) multi_poll = nullptr;
-  decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+struct TransferLibrary : LateFunctions {
+  TALLIMER_LATE_FUNCTION(global_init, curl_global_init);
+  TALLIMER_LATE_FUNCTION(easy_init, curl_easy_init);
+  TALLIMER_LATE_FUNCTION(easy_cleanup, curl_easy_cleanup);
+  TALLIMER_LATE_FUNCTION(easy_setopt, curl_easy_setopt);
+  TALLIMER_LATE_FUNCTION(easy_getinfo, curl_easy_getinfo);
+  TALLIMER_LATE_FUNCTION(easy_strerror, curl_easy_strerror);
+  TALLIMER_LATE_FUNCTION(url, curl_url);
+  TALLIMER_LATE_FUNCTION(url_cleanup, curl_url_cleanup);
+  TALLIMER_LATE_FUNCTION(url_get, curl_url_get);
+  TALLIMER_LATE_FUNCTION(url_set, curl_url_set);
+  TALLIMER_LATE_FUNCTION(free, curl_free);
+  TALLIMER_LATE_FUNCTION(slist_append, curl_slist_append);
+  TALLIMER_LATE_FUNCTION(slist_free_all, curl_slist_free_all);
+  TALLIMER_LATE_FUNCTION(multi_init, curl_multi_init);
+  TALLIMER_LATE_FUNCTION(multi_cleanup, curl_multi_cleanup);
+  TALLIMER_LATE_FUNCTION(multi_add_handle, curl_multi_add_handle);
+  TALLIMER_LATE_FUNCTION(multi_remove_handle, curl_multi_remove_handle);
+  TALLIMER_LATE_FUNCTION(multi_perform, curl_multi_perform);
+  TALLIMER_LATE_FUNCTION(multi_info_read, curl_multi_info_read);
+  TALLIMER_LATE_FUNCTION(multi_poll, curl_multi_poll);
+  TALLIMER_LATE_FUNCTION(multi_wakeup, curl_multi_wakeup);
 };
 
-bool LoadTransferFunctions(void* handle, TransferLibrary& api) {
-  if (!ResolveFunction(handle, "curl_global_init", api.global_init) ||
-      !ResolveFunction(handle, "curl_easy_init", api.easy_init) ||
-      !ResolveFunction(handle, "curl_easy_cleanup", api.easy_cleanup) ||
-      !ResolveFunction(handle, "curl_easy_setopt", api.easy_setopt) ||
-      !ResolveFunction(handle, "curl_easy_getinfo", api.easy_getinfo) ||
-      !ResolveFunction(handle, "curl_easy_strerror", api.easy_strerror) ||
-      !ResolveFunction(handle, "curl_url", api.url) ||
-      !ResolveFunction(handle, "curl_url_cleanup", api.url_cleanup) ||
-      !ResolveFunction(handle, "curl_url_get", api.url_get) ||
-      !ResolveFunction(handle, "curl_url_set", api.url_set) ||
-      !ResolveFunction(handle, "curl_free", api.free) ||
-      !ResolveFunction(handle, "curl_slist_append", api.slist_append) ||
-      !ResolveFunction(handle, "curl_slist_free_all", api.slist_free_all) ||
-      !ResolveFunction(handle, "curl_multi_init", api.multi_init) ||
-      !ResolveFunction(handle, "curl_multi_cleanup", api.multi_cleanup) ||
-      !ResolveFunction(handle, "curl_multi_add_handle", api.multi_add_handle) ||
-      !ResolveFunction(handle, "curl_multi_remove_handle", api.multi_remove_handle) ||
-      !ResolveFunction(handle, "curl_multi_perform", api.multi_perform) ||
-      !ResolveFunction(handle, "curl_multi_info_read", api.multi_info_read) ||
-      !ResolveFunction(handle, "curl_multi_poll", api.multi_poll) ||
-      !ResolveFunction(handle, "curl_multi_wakeup", api.multi_wakeup)) {
-    return false;
-  }
-  // The library's global set-up is not thread-safe on every build: it runs here,
-  // once, under the loader's lock.
-  api.global_init(CURL_GLOBAL_DEFAULT);
-  return true;
-}
+// The library's global set-up is not thread-safe on every build: it runs once,
+// under the loader's lock.
+void SetUpTransferLibrary(const TransferLibrary& api) { api.global_init(CURL_GLOBAL_DEFAULT); }
 
 // By the versioned name of the library the headers describe, as the system's
 // loader finds it (the development link "libcurl.so" may not be installed).
-CSharedLibrary<TransferLibrary>& TheTransferLibrary() {
-  static CSharedLibrary<TransferLibrary> library("libcurl.so.4", LoadTransferFunctions);
+LateLibrary<TransferLibrary>& TheTransferLibrary() {
+  static LateLibrary<TransferLibrary> library("libcurl.so.4", SetUpTransferLibrary);
   return library;
 }
 
@@ -155,7 +130,7 @@ UrlHandle ParseWebUrl(const std::string& text) {
 // never more of it than the limit: a larger one stops the transfer.
 struct Download {
   CURL* pEasy = nullptr;
-  CTransfer* pTransfer = nullptr;
+  Transfer* pTransfer = nullptr;
   std::size_t nLimit = 0;
   std::size_t nReceived = 0;
   bool bTooLarge = false;
@@ -183,7 +158,7 @@ std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* us
 // library's own poll, which a Cancel of `pTransfer` wakes at once: the transfer
 // ends within moments of it, whatever the server does, and reports
 // CURLE_ABORTED_BY_CALLBACK.
-CURLcode Perform(CURL* easy, CTransfer* pTransfer) {
+CURLcode Perform(CURL* easy, Transfer* pTransfer) {
   const MultiHandle multi(Curl().multi_init());
   if (!multi) return CURLE_OUT_OF_MEMORY;
   if (Curl().multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One HTTP GET of a page whose body is returned as text: the download of a rate
 // update. http:// and https:// only (a server's certificate and host name are
 // always verified), through the proxy that the environment names (http_proxy,
@@ -28,7 +29,7 @@ class CHttpPage {
   HttpLimits m_limits;
   // Where the download reports the bytes received and learns that it is to stop;
   // none by default. A cancelled download ends at once, as a failure.
-  CTransfer* m_pTransfer = nullptr;
+  Transfer* m_pTransfer = nullptr;
   // Tests only: a PEM file of the certificate authorities trusted instead of the
   // system's store. Empty (the default, and all that the configuration or the
   // command line can give): the system's store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate file Euro.htm: written from the table, read back line by line at
 // start-up, and scanned for its keys anywhere in a fetched text.
 #include <cstdlib>
@@ -55,7 +56,7 @@ double RateOfValue(const std::string& value) {
 
 }  // namespace
 
-void CConverterStore::SaveRates() {
+void ConverterStore::SaveRates() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -63,11 +64,11 @@ void CConverterStore::SaveRates() {
   WriteRateFile(m_strRateDate);
 }
 
-int CConverterStore::WriteRateFile(const std::string& date) const {
+int ConverterStore::WriteRateFile(const std::string& date) const {
   return WriteRateFile(date, m_currencies);
 }
 
-int CConverterStore::WriteRateFile(const std::string& date, const CurrencyTable& table) const {
+int ConverterStore::WriteRateFile(const std::string& date, const CurrencyTable& table) const {
   CTextFile file;
   file.SetText("currencyDate='" + date + "';\r\n");
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
@@ -78,19 +79,13 @@ int CConverterStore::WriteRateFile(const std::string& date, const CurrencyTable&
   return file.WriteFile(m_settings.m_strRateFile);
 }
 
-void CConverterStore::LoadRates() {
-  // The euro-zone rates are fixed by law. The local file may be a downloaded one
-  // (the rate update keeps what it fetched), which must not change them; a file
-  // of SaveRates holds the same values.
-  const auto takesRate = [this](int i) {
-    return i != m_nEuroIndex && !m_currencies[static_cast<size_t>(i)].m_bFixedRate;
-  };
+void ConverterStore::LoadRates() {
   std::vector<std::string> keys = {"currencyDate"};
-  for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    if (takesRate(i)) keys.push_back("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
+  for (const CurrencyEntry& row : m_currencies) {
+    if (TakesRate(row)) keys.push_back("currency" + row.m_strIso);
   }
   // One pass over the file for the date and every rate, however big it is.
-  const CRecordIndex records(m_settings.m_strRateFile, "=", keys);
+  const RecordIndex records(m_settings.m_strRateFile, "=", keys);
   if (!records.HasText()) return;
 
   // The value of a file of SaveRates is 'dd/mm/yyyy'; the date is cut by position.
@@ -102,26 +97,26 @@ void CConverterStore::LoadRates() {
 
   RowRates rates;
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
-    if (!takesRate(i)) continue;
-    const std::string rate =
-        records.FindValue("currency" + m_currencies[static_cast<size_t>(i)].m_strIso);
+    const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
+    if (!TakesRate(row)) continue;
+    const std::string rate = records.FindValue("currency" + row.m_strIso);
     if (!rate.empty()) rates.emplace_back(i, RateOfValue(rate));
   }
   SetRates(m_currencies, rates);
 }
 
-void CConverterStore::ApplyRateText(const std::string& text) {
+void ConverterStore::ApplyRateText(const std::string& text) {
   if (text.empty()) return;
   RowRates rates;
-  m_strRateDate = ShownRateDate(ScanRateText(text, rates), m_strFileTime);
-  SetRates(m_currencies, rates);
+  const std::string date = ScanRateText(text, rates);
+  ApplyRates(rates, date, m_strFileTime);
 }
 
-std::string CConverterStore::ScanRateText(const std::string& text, RowRates& rates) const {
+std::string ConverterStore::ScanRateText(const std::string& text, RowRates& rates) const {
   std::string date = ScanRun(text, 0, InDateSet);
   for (int i = 0; i < EURO_CURRENCIES; ++i) {
     const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-    if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
+    if (!TakesRate(row)) continue;
     const std::string key = "currency" + row.m_strIso;
     // Only a key from the second character on counts.
     const size_t found = text.find(key);
@@ -131,8 +126,8 @@ std::string CConverterStore::ScanRateText(const std::string& text, RowRates& rat
   return date;
 }
 
-std::string CConverterStore::ShownRateDate(const std::string& date,
-                                           const std::string& fileTime) const {
+std::string ConverterStore::ShownRateDate(const std::string& date,
+                                          const std::string& fileTime) const {
   // A bare date from the shared file is shown with the file's time below it.
   if (m_settings.m_nFileType == RATE_SHARED_FILE && date.size() < 12) {
     return date + "\r\n" + fileTime;
@@ -140,7 +135,14 @@ std::string CConverterStore::ShownRateDate(const std::string& date,
   return date;
 }
 
-void CConverterStore::SetRates(CurrencyTable& table, const RowRates& rates) {
+void ConverterStore::ApplyRates(const RowRates& rates, const std::string& date,
+                                const std::string& fileTime) {
+  SetRates(m_currencies, rates);
+  m_strFileTime = fileTime;
+  m_strRateDate = ShownRateDate(date, fileTime);
+}
+
+void ConverterStore::SetRates(CurrencyTable& table, const RowRates& rates) {
   for (const auto& [i, rate] : rates) {
     CurrencyEntry& row = table[static_cast<size_t>(i)];
     row.m_dRate = rate;

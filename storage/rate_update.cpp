@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate update: the rates of a rate file, or of the European Central Bank's
 // daily reference rates, from the shared path or from the intranet or internet
 // server, kept as the local rate file in its own form and applied.
@@ -70,7 +71,7 @@ const char* const WEB_FAILED_CAPTION = "Web Access failed";
 
 }  // namespace
 
-bool CConverterStore::TakeFetchedRates(const std::string& text, const std::string& fileTime) {
+bool ConverterStore::TakeFetchedRates(const std::string& text, const std::string& fileTime) {
   RowRates rates;
   CalendarDay day;
   std::string shown;  // the date as the window shows it
@@ -81,7 +82,7 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
     if (!ReadReferenceRates(text, document, m_strUpdateFailure)) return false;
     for (int i = 0; i < EURO_CURRENCIES; ++i) {
       const CurrencyEntry& row = m_currencies[static_cast<size_t>(i)];
-      if (row.m_strIso.empty() || row.m_bFixedRate || i == m_nEuroIndex) continue;
+      if (!TakesRate(row)) continue;
       for (const auto& [currency, rate] : document.rates) {
         if (currency != row.m_strIso) continue;
         rates.emplace_back(i, rate);
@@ -119,20 +120,26 @@ bool CConverterStore::TakeFetchedRates(const std::string& text, const std::strin
     m_strUpdateFailure = "the rate file " + m_settings.m_strRateFile + " could not be written";
     return false;
   }
-  SetRates(m_currencies, rates);
-  m_strFileTime = fileTime;
-  m_strRateDate = ShownRateDate(shown, fileTime);
+  ApplyRates(rates, shown, fileTime);
   return true;
 }
 
-bool CConverterStore::FailUpdate(const std::string& message, unsigned nType,
-                                 const std::string& caption) {
+bool ConverterStore::LoadStartRates(bool bUpdate) {
+  if (m_settings.m_nFileType != RATE_SHARED_FILE) {
+    LoadRates();
+    if (!bUpdate) return true;
+  }
+  return UpdateRates();
+}
+
+bool ConverterStore::FailUpdate(const std::string& message, unsigned nType,
+                                const std::string& caption) {
   m_strUpdateMessage = message;
   Window().MessageBox(message + "\r\n\r\n" + Sentence(m_strUpdateFailure), nType, caption);
   return false;
 }
 
-bool CConverterStore::UpdateRates() {
+bool ConverterStore::UpdateRates() {
   const SourceSettings& settings = m_settings;
   m_strUpdateFailure.clear();
   m_strUpdateMessage.clear();
@@ -148,7 +155,7 @@ bool CConverterStore::UpdateRates() {
       // keeps the window painted and can be cancelled, and it may bring as much
       // as a download may.
       Window().BeginWaitCursor();
-      CTransfer transfer;
+      Transfer transfer;
       SharedFileText file;
       SharedFileResult result = SharedFileResult::UNREADABLE;
       const std::string& path = settings.m_strSharedFile;
@@ -180,9 +187,10 @@ bool CConverterStore::UpdateRates() {
     m_strUrl = RateFileUrl(settings.m_nFileType == RATE_INTERNET_URL ? settings.m_strInternetUrl
                                                                      : settings.m_strIntranetUrl,
                            settings.m_strRateFile);
-    if (Window().MessageBox("Do you want to refresh your exchange values from this Web site\r\n" +
-                                WithoutCredentials(m_strUrl),
-                            MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    const std::string shown = UrlShown();
+    if (Window().MessageBox(
+            "Do you want to refresh your exchange values from this Web site\r\n" + shown,
+            MB_YESNO | MB_ICONQUESTION) != IDYES) {
       m_strUpdateFailure = "declined";
       return false;
     }
@@ -190,13 +198,13 @@ bool CConverterStore::UpdateRates() {
     CHttpPage page;
     page.m_limits = m_httpLimits;
     page.m_strAuthorityFile = m_strHttpAuthorityFile;
-    CTransfer transfer;
+    Transfer transfer;
     page.m_pTransfer = &transfer;
     const std::string url = m_strUrl;
     std::string text;
     int nResult = 0;
     // Only the text counts: whatever went wrong, a failure delivers none.
-    Window().RunTransfer(url, transfer,
+    Window().RunTransfer(shown, transfer,
                          [&page, &url, &text, &nResult] { nResult = page.GetPage(url, text); });
     Window().EndWaitCursor();
     // The user's own Cancel needs no message: it fails the update, silently.

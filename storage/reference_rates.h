@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The European Central Bank's daily reference rates in its "eurofxref" XML form:
 // Cube elements dated by a `time` attribute (YYYY-MM-DD), holding Cube elements
 // with a `currency` and a `rate` attribute, in units of the currency for one euro,

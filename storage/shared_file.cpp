@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared_file.h"
 
 #include <fcntl.h>
@@ -169,7 +170,7 @@ SharedFileResult ReadBytes(Reading& reading, const std::string& path, const Http
 }  // namespace
 
 SharedFileResult ReadSharedFile(const std::string& path, const HttpLimits& limits,
-                                CTransfer& transfer, SharedFileText& file) {
+                                Transfer& transfer, SharedFileText& file) {
   if (transfer.IsCancelled()) return SharedFileResult::CANCELLED;
   const auto reading = std::make_shared<Reading>();
   if (!reading->CanWake()) return SharedFileResult::UNREADABLE;

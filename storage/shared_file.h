@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared rate file, read as a download is fetched: off the thread that waits
 // for it, within the download's bounds, and cancelled at once. It lies on a
 // network mount, which may not answer at all.
@@ -32,6 +33,6 @@ struct SharedFileText {
 // kernel itself holds up (a hung mount) is left to end on its own: it owns all
 // it writes into, and never keeps the program from ending.
 SharedFileResult ReadSharedFile(const std::string& path, const HttpLimits& limits,
-                                CTransfer& transfer, SharedFileText& file);
+                                Transfer& transfer, SharedFileText& file);
 
 }  // namespace tallimer

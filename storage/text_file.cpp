@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_file.h"
 
 #include <fcntl.h>
@@ -231,38 +232,24 @@ bool CTextFile::ReadRecord(CFieldSplitter& splitter) {
 
 bool CTextFile::FindRecord(const std::string& key, std::string& value2, std::string& value3) {
   if (m_strText.empty() || key.empty()) return false;
-  // Lines are looked at in place and only their first three fields are cut: a
-  // big file or a line of millions of separators stays cheap.
-  m_nPos = 0;
-  size_t start = 0;
-  size_t length = 0;
-  bool more = true;
-  while (more) {
-    more = NextLine(start, length);
-    if (length == 0) return false;
-    const std::string_view line = std::string_view(m_strText).substr(start, length);
-    // Field 1 can only be the key on a line that starts with it.
-    if (line.compare(0, key.size(), key) != 0) continue;
-    std::string_view fields[3];
-    CFieldSplitter::SplitFirst(line, m_strSeparator, fields, 3);
-    if (fields[0] != key) continue;
-    value2.assign(fields[1]);
-    value3.assign(fields[2]);
-    return true;
-  }
-  return false;
+  // Every search starts at the top of the text.
+  const RecordIndex index(*this, {key});
+  m_nPos = static_cast<int>(index.PassEnd());
+  return index.FindRecord(key, value2, value3);
 }
 
-CRecordIndex::CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys)
+RecordIndex::RecordIndex(const CTextFile& file, const std::vector<std::string>& keys)
     : m_strSeparator(file.m_strSeparator) {
   NameKeys(keys);
   m_bText = !file.m_strText.empty();
-  if (m_nLeft > 0) Feed(std::string_view(file.m_strText).substr(0, MAX_TEXT));
+  const std::string_view text = std::string_view(file.m_strText).substr(0, MAX_TEXT);
+  m_nPassEnd = text.size();
+  if (m_nLeft > 0) Feed(text);
   Finish();
 }
 
-CRecordIndex::CRecordIndex(const std::string& path, const std::string& separator,
-                           const std::vector<std::string>& keys)
+RecordIndex::RecordIndex(const std::string& path, const std::string& separator,
+                         const std::vector<std::string>& keys)
     : m_strSeparator(separator) {
   NameKeys(keys);
   TextReader reader(path);
@@ -278,17 +265,20 @@ CRecordIndex::CRecordIndex(const std::string& path, const std::string& separator
   Finish();
 }
 
-void CRecordIndex::NameKeys(const std::vector<std::string>& keys) {
+void RecordIndex::NameKeys(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     if (key.empty()) continue;  // FindRecord never finds one
     auto& [name, record] = *m_records.try_emplace(key).first;
     m_wanted.emplace(name, &record);
     m_nLongest = std::max(m_nLongest, name.size());
+    m_firstBytes.set(static_cast<unsigned char>(name[0]));
   }
   m_nLeft = m_wanted.size();
 }
 
-CRecordIndex::Record* CRecordIndex::Candidate(std::string_view line) const {
+RecordIndex::Record* RecordIndex::Candidate(std::string_view line) const {
+  // A line that starts as no key does is none (a key is never empty).
+  if (line.empty() || !m_firstBytes.test(static_cast<unsigned char>(line[0]))) return nullptr;
   // Field 1 of a key's line has at most m_nLongest characters: the separator, if
   // the line has one, is looked for only where it could end such a field. So the
   // start of a line decides too, once it is longer than that and the separator.
@@ -305,7 +295,7 @@ CRecordIndex::Record* CRecordIndex::Candidate(std::string_view line) const {
   return it == m_wanted.end() || it->second->bFound ? nullptr : it->second;
 }
 
-bool CRecordIndex::TakeLine(std::string_view line) {
+bool RecordIndex::TakeLine(std::string_view line) {
   // An empty line ends every search.
   if (line.empty()) return false;
   Record* const record = Candidate(line);
@@ -318,19 +308,24 @@ bool CRecordIndex::TakeLine(std::string_view line) {
   return --m_nLeft > 0;
 }
 
-void CRecordIndex::Continue(std::string_view piece) {
+void RecordIndex::Continue(std::string_view piece) {
   if (m_bSkipPartial) return;
-  m_strPartial.append(piece);
-  // A line that can be no wanted record is not kept, however long it runs.
-  if (m_strPartial.size() > m_nLongest + m_strSeparator.size() &&
-      Candidate(m_strPartial) == nullptr) {
+  if (!m_strPartial.empty()) {
+    m_strPartial.append(piece);
+    piece = m_strPartial;
+  }
+  // A line that can be no wanted record is not kept, however long it runs, nor
+  // copied once its start tells.
+  if (piece.size() > m_nLongest + m_strSeparator.size() && Candidate(piece) == nullptr) {
     m_bSkipPartial = true;
     m_strPartial.clear();
+  } else if (m_strPartial.empty()) {
+    m_strPartial.assign(piece);
   }
 }
 
 // The lines as ReadLine cuts them: CR, LF, CR LF and LF LF each end one.
-bool CRecordIndex::Feed(std::string_view text) {
+bool RecordIndex::Feed(std::string_view text) {
   size_t at = 0;
   if (m_bSkipLf && !text.empty()) {
     m_bSkipLf = false;
@@ -361,20 +356,23 @@ bool CRecordIndex::Feed(std::string_view text) {
     } else if (text[at] == '\n') {
       ++at;
     }
-    if (!bMore) return false;
+    if (!bMore) {
+      m_nPassEnd = at;
+      return false;
+    }
   }
   return true;
 }
 
-void CRecordIndex::Finish() {
+void RecordIndex::Finish() {
   // The last line, without a break after it.
   if (m_nLeft > 0 && !m_bSkipPartial && !m_strPartial.empty()) TakeLine(m_strPartial);
   m_strPartial.clear();
   m_wanted.clear();
 }
 
-bool CRecordIndex::FindRecord(const std::string& key, std::string& value2,
-                              std::string& value3) const {
+bool RecordIndex::FindRecord(const std::string& key, std::string& value2,
+                             std::string& value3) const {
   const auto it = m_records.find(key);
   if (it == m_records.end() || !it->second.bFound) return false;
   value2 = it->second.strValue2;
@@ -382,7 +380,7 @@ bool CRecordIndex::FindRecord(const std::string& key, std::string& value2,
   return true;
 }
 
-std::string CRecordIndex::FindValue(const std::string& key) const {
+std::string RecordIndex::FindValue(const std::string& key) const {
   std::string value2;
   std::string value3;
   FindRecord(key, value2, value3);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole text file held as one string, with a line reader and a lookup of a line
 // by its first field. Every file of the converter goes through it.
 //
@@ -7,6 +8,8 @@
 // therefore end in CR CR LF on disk and read back as CR LF.
 #pragma once
 
+#include <bitset>
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -48,7 +51,8 @@ class CTextFile {
   // Searches from the top for the first line whose field 1 (split at
   // m_strSeparator) is the key, byte for byte; an empty line ends the search.
   // On success stores fields 2 and 3 (empty where missing) and returns true;
-  // otherwise leaves both untouched.
+  // otherwise leaves both untouched. m_nPos is left past the line the search
+  // ended on. The lookup of RecordIndex, for one key.
   bool FindRecord(const std::string& key, std::string& value2, std::string& value3);
 
   std::string m_strText;
@@ -65,17 +69,17 @@ class CTextFile {
 // first empty line), noted as the lines go by. A reader of many keys thus passes
 // over a big file once, not once for each key. Only the named keys are noted, so
 // that the index of a file of millions of distinct keys stays small.
-class CRecordIndex {
+class RecordIndex {
  public:
   // The records of `keys` in the text of `file`, split at its m_strSeparator.
-  CRecordIndex(const CTextFile& file, const std::vector<std::string>& keys);
+  RecordIndex(const CTextFile& file, const std::vector<std::string>& keys);
   // The records of `keys` in the text that ReadFile(path) gives, split at
   // `separator`: read block by block as the lines go by, never held whole, and
   // only as far as a record can still change.
-  CRecordIndex(const std::string& path, const std::string& separator,
-               const std::vector<std::string>& keys);
-  CRecordIndex(const CRecordIndex&) = delete;
-  CRecordIndex& operator=(const CRecordIndex&) = delete;
+  RecordIndex(const std::string& path, const std::string& separator,
+              const std::vector<std::string>& keys);
+  RecordIndex(const RecordIndex&) = delete;
+  RecordIndex& operator=(const RecordIndex&) = delete;
 
   // Whether the text is not empty.
   bool HasText() const { return m_bText; }
@@ -84,6 +88,9 @@ class CRecordIndex {
   bool FindRecord(const std::string& key, std::string& value2, std::string& value3) const;
   // Field 2 of the key's record, or an empty string where there is none.
   std::string FindValue(const std::string& key) const;
+  // Of the index of a CTextFile: where its pass over the text ended, past the
+  // line that decided the last record, or at the end of the text.
+  size_t PassEnd() const { return m_nPassEnd; }
 
  private:
   struct Record {
@@ -107,9 +114,11 @@ class CRecordIndex {
   // While the text is read: the records not found yet, by the text of their keys.
   std::unordered_map<std::string_view, Record*> m_wanted;
   std::string m_strSeparator;
-  size_t m_nLongest = 0;  // the longest key
-  size_t m_nLeft = 0;     // keys not found yet
+  size_t m_nLongest = 0;                    // the longest key
+  std::bitset<UCHAR_MAX + 1> m_firstBytes;  // the first bytes of the keys
+  size_t m_nLeft = 0;                       // keys not found yet
   bool m_bText = false;
+  size_t m_nPassEnd = 0;
   std::string m_strPartial;     // the start of a line that runs on into the next piece
   bool m_bSkipPartial = false;  // ... or that it is no record
   bool m_bSkipLf = false;       // an LF that starts the next piece ends the last line

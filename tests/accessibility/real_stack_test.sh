@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a screen reader's client against the converter through the real
 # accessibility stack: a private session bus (dbus-run-session), the AT-SPI bus
 # (at-spi-bus-launcher), an X display of its own (Xvfb picks a free number) and

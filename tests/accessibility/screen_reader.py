@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds in the converter and does with it, through the
 # AT-SPI bus (run by real_stack_test.sh): it finds the Deutsche Mark field by
 # its name, sets 100 through EditableText and reads 51.13 in the euro field and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as assistive technology sees and works it: a field's text set
 // by it computes, "Rounded off" ticked by it recomputes, the summary line and
 // the rates' date are the window's status, and the summary is announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each start is asked to do, the folder it works in,
 // and the window reading and writing its files there.
 #include "command_line.h"
@@ -31,34 +32,34 @@ TEST(CommandLineTest, ArgumentsGiveTheAction) {
   };
   const std::optional<std::string> none;
   const Case cases[] = {
-      {{}, Action::kRun, none, false},
-      {{"-h"}, Action::kShowHelp, none, false},
-      {{"--help"}, Action::kShowHelp, none, false},
-      {{"--help", "--version"}, Action::kShowHelp, none, false},
-      {{"-v"}, Action::kShowVersion, none, false},
-      {{"--version"}, Action::kShowVersion, none, false},
-      {{"--directory", "work"}, Action::kRun, std::string("work"), false},
-      {{"--directory=work/sub"}, Action::kRun, std::string("work/sub"), false},
+      {{}, Action::RUN, none, false},
+      {{"-h"}, Action::SHOW_HELP, none, false},
+      {{"--help"}, Action::SHOW_HELP, none, false},
+      {{"--help", "--version"}, Action::SHOW_HELP, none, false},
+      {{"-v"}, Action::SHOW_VERSION, none, false},
+      {{"--version"}, Action::SHOW_VERSION, none, false},
+      {{"--directory", "work"}, Action::RUN, std::string("work"), false},
+      {{"--directory=work/sub"}, Action::RUN, std::string("work/sub"), false},
       // An empty name is no current folder: entering it fails.
-      {{"--directory", ""}, Action::kRun, std::string(""), false},
-      {{"--user-data"}, Action::kRun, std::string("/data/home/tallimer"), true},
-      {{"--user-data", "--help"}, Action::kShowHelp, none, false},
+      {{"--directory", ""}, Action::RUN, std::string(""), false},
+      {{"--user-data"}, Action::RUN, std::string("/data/home/tallimer"), true},
+      {{"--user-data", "--help"}, Action::SHOW_HELP, none, false},
       // Qt's own options are the QApplication's, with their values.
-      {{"-platform", "offscreen", "--directory", "w"}, Action::kRun, std::string("w"), false},
-      {{"--platform", "offscreen"}, Action::kRun, none, false},
+      {{"-platform", "offscreen", "--directory", "w"}, Action::RUN, std::string("w"), false},
+      {{"--platform", "offscreen"}, Action::RUN, none, false},
       {{"-style=fusion", "-reverse", "-session", "s1", "--user-data"},
-       Action::kRun,
+       Action::RUN,
        std::string("/data/home/tallimer"),
        true},
-      {{"-display", ":3", "-qwindowtitle", "T", "--version"}, Action::kShowVersion, none, false},
+      {{"-display", ":3", "-qwindowtitle", "T", "--version"}, Action::SHOW_VERSION, none, false},
       // The terminal's commands work in the folder named like the window.
-      {{"--update-rates"}, Action::kUpdateRates, none, false},
-      {{"--update-rates", "--directory", "w"}, Action::kUpdateRates, std::string("w"), false},
+      {{"--update-rates"}, Action::UPDATE_RATES, none, false},
+      {{"--update-rates", "--directory", "w"}, Action::UPDATE_RATES, std::string("w"), false},
       {{"--user-data", "--convert", "1", "DEM"},
-       Action::kConvert,
+       Action::CONVERT,
        std::string("/data/home/tallimer"),
        true},
-      {{"--convert", "1", "DEM", "--help"}, Action::kShowHelp, none, false},
+      {{"--convert", "1", "DEM", "--help"}, Action::SHOW_HELP, none, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -111,7 +112,7 @@ TEST(CommandLineTest, WrongArgumentsGiveOneLineAndNoFolder) {
   for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(Joined(arguments));
     const CommandLine line = Parse(arguments);
-    EXPECT_EQ(line.m_action, Action::kUsageError);
+    EXPECT_EQ(line.m_action, Action::USAGE_ERROR);
     EXPECT_FALSE(line.m_workFolder.has_value());
     if (error != nullptr) {
       EXPECT_EQ(line.m_strError, error);
@@ -151,7 +152,7 @@ TEST(CommandLineTest, ConvertTakesTheAmountAndTheCurrency) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
     const CommandLine line = Parse(c.arguments);
-    ASSERT_EQ(line.m_action, Action::kConvert) << line.m_strError;
+    ASSERT_EQ(line.m_action, Action::CONVERT) << line.m_strError;
     EXPECT_EQ(line.m_strAmount, c.amount);
     EXPECT_EQ(line.m_strIso, c.iso);
     EXPECT_EQ(line.m_toIso, c.to);
@@ -182,7 +183,7 @@ TEST(CommandLineTest, QtOptionsGoToTheWindowAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
     const CommandLine line = Parse(c.arguments);
-    ASSERT_EQ(line.m_action, Action::kRun) << line.m_strError;
+    ASSERT_EQ(line.m_action, Action::RUN) << line.m_strError;
     Arguments qt;
     for (const int i : line.m_qtArguments) qt.push_back(c.arguments.at(static_cast<size_t>(i - 1)));
     EXPECT_EQ(qt, c.qt);
@@ -334,7 +335,7 @@ TEST_F(WorkFolderWindowTest, ReadsAndWritesInTheNamedFolder) {
     WriteBytes(folder + "/Euro.htm", "currencyDate='05/02/2001';\r\ncurrencyUSD=1.234500;\r\n");
 
     const CommandLine line = Parse(arguments);
-    ASSERT_EQ(line.m_action, Action::kRun);
+    ASSERT_EQ(line.m_action, Action::RUN);
     ASSERT_EQ(EnterWorkFolder(line), "");
     CConverterDlg& dlg = Open();
     EXPECT_EQ(dlg.m_nBackColor, 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's commands in this process, over the files of a fresh folder:
 // what --convert prints for the amounts and currencies it is given, and what
 // --update-rates does with the answers of a server on 127.0.0.1.
@@ -26,7 +27,7 @@ namespace {
 CommandLine Convert(const std::string& amount, const std::string& iso, bool bUnrounded = false,
                     std::optional<std::string> to = std::nullopt) {
   CommandLine line;
-  line.m_action = CommandLine::Action::kConvert;
+  line.m_action = CommandLine::Action::CONVERT;
   line.m_strAmount = amount;
   line.m_strIso = iso;
   line.m_toIso = std::move(to);

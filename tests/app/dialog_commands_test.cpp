@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The country values and settings commands run on the real main window.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ TEST_F(DialogCommandsTest, ANewRateIsShownWithTheNewDateAndTheRecomputedAmounts)
   ASSERT_EQ(FieldText(EUR), "105.81");
   m_sounds.sounds.clear();
   m_boxes.answers = {IDYES};
-  EXPECT_TRUE(DriveModal<CCountryValuesDlg>([&] { EditCountryValues(dlg, USD + 1, &dlg); },
+  EXPECT_TRUE(DriveModal<CCountryValuesDlg>([&] { EditCountryValues(dlg, USD + 1); },
                                             [](CCountryValuesDlg& values) {
                                               auto* rate = values.ItemAs<QLineEdit>(IDC_CV_RATE);
                                               rate->clear();
@@ -45,7 +46,7 @@ TEST_F(DialogCommandsTest, HidingARowMovesItToTheBottomOfTheColumn) {
   CConverterDlg& dlg = Open(600, 420);
   const int usdTop = Field(USD)->y();
   m_boxes.answers = {IDYES};
-  EXPECT_TRUE(DriveModal<CCountryValuesDlg>([&] { EditCountryValues(dlg, USD + 1, &dlg); },
+  EXPECT_TRUE(DriveModal<CCountryValuesDlg>([&] { EditCountryValues(dlg, USD + 1); },
                                             [](CCountryValuesDlg& values) {
                                               Click(values.Item(IDC_CV_HIDE));
                                               Click(values.Item(IDOK));
@@ -63,7 +64,7 @@ TEST_F(DialogCommandsTest, HidingARowMovesItToTheBottomOfTheColumn) {
   // Its flag brings it back.
   m_boxes.answers = {IDYES};
   EXPECT_TRUE(DriveModal<CCountryValuesDlg>(
-      [&] { EditCountryValues(dlg, USD + 1, &dlg); },
+      [&] { EditCountryValues(dlg, USD + 1); },
       [](CCountryValuesDlg& values) {
         EXPECT_TRUE(values.ItemAs<QCheckBox>(IDC_CV_HIDE)->isChecked());
         Click(values.Item(IDC_CV_HIDE));
@@ -78,7 +79,7 @@ TEST_F(DialogCommandsTest, SettingsListTheWindowsRatesAndASaveWritesTheFile) {
   CConverterDlg& dlg = Open(600, 420);
   m_boxes.answers = {IDYES};
   EXPECT_TRUE(DriveModal<CSettingsDlg>(
-      [&] { OnSettings(dlg, &dlg); },
+      [&] { OnSettings(dlg); },
       [](CSettingsDlg& settings) {
         const QString listing = settings.ItemAs<QPlainTextEdit>(IDC_SET_LISTING)->toPlainText();
         EXPECT_TRUE(listing.startsWith(QStringLiteral("Last update: 04/01/2001\n")));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the layout pass puts the rows and the fixed controls, how the window is
 // painted and coloured, and the ring's rotation.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program under the locale of a user whose decimal separator is a comma:
 // amounts keep the point, and the character type stays the user's.
 #include <langinfo.h>

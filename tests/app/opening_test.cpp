@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the window: what Euro.cfg and Euro.htm in the current directory
 // change, where the rates come from, the tooltips, and files that are missing
 // or corrupt.

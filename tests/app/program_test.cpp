@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as a user or a script starts it. Without a
 // display and without QT_QPA_PLATFORM, so that a window where none belongs
 // fails loudly (it ends with a line saying there is no display).

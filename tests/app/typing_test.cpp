@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live conversion as the user types, the summary on focus, the keyboard (tab
 // order, Enter, Esc) and the ways the window closes.
 #include <QCheckBox>
@@ -225,15 +226,15 @@ TEST_F(TypingTest, EnterPlaysTheSoundAndKeepsTheWindowOpen) {
 }
 
 TEST_F(TypingTest, QuitEscAndTheCloseBoxWriteTheConfigurationAndClose) {
-  enum class Way { Quit, Esc, CloseBox };
-  for (const Way way : {Way::Quit, Way::Esc, Way::CloseBox}) {
+  enum class Way { QUIT, ESC, CLOSE_BOX };
+  for (const Way way : {Way::QUIT, Way::ESC, Way::CLOSE_BOX}) {
     SCOPED_TRACE(static_cast<int>(way));
     std::filesystem::remove("Euro.cfg");
     Open();
     ASSERT_NO_FATAL_FAILURE(Activate());
-    if (way == Way::Quit) {
+    if (way == Way::QUIT) {
       QTest::mouseClick(Control(IDC_QUIT), Qt::LeftButton);
-    } else if (way == Way::Esc) {
+    } else if (way == Way::ESC) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else {
       EXPECT_TRUE(Dlg().close());

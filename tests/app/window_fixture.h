@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform, in a fresh current directory,
 // with message boxes answered from a script and sounds recorded.
 #pragma once
@@ -99,7 +100,7 @@ class CancelAtTheProgressDialog {
  private:
   void Look() {
     if (bCancelled) return;
-    auto* progress = qobject_cast<CTransferProgressDlg*>(QApplication::activeModalWidget());
+    auto* progress = qobject_cast<TransferProgressDlg*>(QApplication::activeModalWidget());
     if (progress == nullptr) {
       // The update runs and its dialog is not there yet.
       if (!bTriedEarly && m_interfere) m_interfere();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its template, links and targets, and the command that opens it.
 #include "about_box.h"
 
@@ -121,7 +122,7 @@ TEST(AboutBoxTest, ClickedLinkOpensItsTargetAndANewBoxStartsUnvisited) {
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;
   associations.defaults[QStringLiteral("x-scheme-handler/http")] = QStringLiteral("web.desktop");
-  launches.otherwise = platform::LaunchResult::Started;
+  launches.otherwise = platform::LaunchResult::STARTED;
   {
     OpenedAboutBox dialog;
     dialog.show();
@@ -186,7 +187,7 @@ TEST(AboutBoxTest, LinksAreReachedAndOpenedFromTheKeyboard) {
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;  // the desktop names no application: the opener
-  launches.otherwise = platform::LaunchResult::Started;
+  launches.otherwise = platform::LaunchResult::STARTED;
   QWidget mainWindow;
   EXPECT_TRUE(test::DriveModal<CAboutBoxDlg>(
       [&] { OpenAboutBox(&mainWindow); },
@@ -222,7 +223,7 @@ TEST(AboutBoxTest, LinksAreLinksToAssistiveTechnology) {
   test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;
-  launches.otherwise = platform::LaunchResult::Started;
+  launches.otherwise = platform::LaunchResult::STARTED;
   OpenedAboutBox dialog;
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -16,7 +17,7 @@
 #include "layout_checks.h"
 #include "modal_script.h"
 #include "qstring_print.h"
-#include "recording_window.h"
+#include "recorded_main_window.h"
 #include "resource_ids.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
@@ -31,7 +32,7 @@ using namespace test::currency_rows;
 using test::DefaultConfigOnDisk;
 using test::OnDisk;
 using test::Today;
-using Converter = test::Recorded<CConverterStore>;
+using Converter = test::RecordedMainWindow;
 
 class CountryValuesDlgTest : public ::testing::Test {
  protected:
@@ -356,8 +357,7 @@ class EditCountryValuesTest : public CountryValuesDlgTest {
  protected:
   // Runs the command for row number n and plays `script` on its dialog.
   bool Edit(int n, const std::function<void(CCountryValuesDlg&)>& script) {
-    return test::DriveModal<CCountryValuesDlg>([&] { EditCountryValues(conv, n, &mainWindow); },
-                                               script);
+    return test::DriveModal<CCountryValuesDlg>([&] { EditCountryValues(conv, n); }, script);
   }
   static std::function<void(CCountryValuesDlg&)> SaveRate(const char* rate) {
     return [rate](CCountryValuesDlg& dlg) {
@@ -367,7 +367,6 @@ class EditCountryValuesTest : public CountryValuesDlgTest {
   }
 
   test::ScopedTempDir dir;  // the files are written here
-  QWidget mainWindow;
 };
 
 TEST_F(EditCountryValuesTest, SaveOfANewDollarRateWritesBothFilesAndRecomputes) {
@@ -376,7 +375,7 @@ TEST_F(EditCountryValuesTest, SaveOfANewDollarRateWritesBothFilesAndRecomputes) 
   boxes.answers = {IDYES};
   const std::string before = Today();
   EXPECT_TRUE(Edit(USD + 1, [this](CCountryValuesDlg& dlg) {
-    EXPECT_EQ(dlg.parentWidget(), &mainWindow);  // owned by the main window
+    EXPECT_EQ(dlg.parentWidget(), static_cast<QWidget*>(&conv));  // owned by the main window
     EXPECT_EQ(dlg.focusWidget(), dlg.Item(IDOK));
     SaveRate("1.05")(dlg);
   }));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the dialogs at every scale of the screen: no line shows cut.
 #include <gtest/gtest.h>
 
@@ -8,20 +9,20 @@
 #include "about_box.h"
 #include "converter_store.h"
 #include "country_values_dlg.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "settings_dlg.h"
 #include "whole_lines.h"
 
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterStore>;
+using Converter = test::RecordedStore;
 
 TEST(DialogLabelsTest, ShowWholeLinesAtEveryScale) {
   test::CfpModeReset cfp;
   Converter conv;
   conv.BuildCurrencyTable();
-  const std::pair<const char*, std::function<std::unique_ptr<CTemplateDialog>()>> dialogs[] = {
+  const std::pair<const char*, std::function<std::unique_ptr<TemplateDialog>()>> dialogs[] = {
       {"settings",
        [&] {
          auto dlg = std::make_unique<CSettingsDlg>();
@@ -39,7 +40,7 @@ TEST(DialogLabelsTest, ShowWholeLinesAtEveryScale) {
   };
   for (const auto& [name, make] : dialogs) {
     SCOPED_TRACE(name);
-    const std::unique_ptr<CTemplateDialog> dlg = make();
+    const std::unique_ptr<TemplateDialog> dlg = make();
     dlg->OnInitDialog();
     for (QLabel* label : dlg->findChildren<QLabel*>()) {
       if (!label->pixmap().isNull()) continue;  // the logo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a dialog's template layout that hold for every dialog.
 #pragma once
 
@@ -12,7 +13,7 @@ namespace tallimer::test {
 
 // Each control lies inside the client area, no two of them overlap, and nothing
 // lies over any of them: a click on its middle reaches it.
-inline void ExpectControlsApart(const CTemplateDialog& dlg, const std::vector<int>& ids) {
+inline void ExpectControlsApart(const TemplateDialog& dlg, const std::vector<int>& ids) {
   for (const int a : ids) {
     SCOPED_TRACE(a);
     QWidget* control = dlg.Item(a);

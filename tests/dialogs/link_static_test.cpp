@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hyperlink control: its size, colours, mouse capture, and what a click
 // opens or explains.
 #include "link_static.h"
@@ -37,7 +38,7 @@ class LinkTest : public ::testing::Test {
     dialog->setPalette(colors);
     dialog->setAutoFillBackground(true);
     link = new CLinkStatic(dialog.get());
-    launches.otherwise = platform::LaunchResult::Started;
+    launches.otherwise = platform::LaunchResult::STARTED;
   }
 
   // The control as a dialog template places it, then attached.
@@ -283,75 +284,75 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, ClickTest,
     ::testing::Values(ClickCase{"DefaultApplication",
                                 "mail.desktop",
-                                R::Started,
+                                R::STARTED,
                                 false,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::OPEN_SUCCEEDED,
                                 {"mail.desktop"}},
                       // No application for the address: the HTML application takes it.
                       ClickCase{"HtmlFallback",
                                 "",
-                                R::Started,
+                                R::STARTED,
                                 true,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::OPEN_SUCCEEDED,
                                 {"web.desktop"}},
                       // No application at all: the desktop's opener takes it.
                       ClickCase{"NoApplicationButTheOpener",
                                 "",
-                                R::Started,
+                                R::STARTED,
                                 false,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::OPEN_SUCCEEDED,
                                 {"xdg-open"}},
                       ClickCase{"NoApplicationAndNoOpener",
                                 "",
-                                R::Started,
+                                R::STARTED,
                                 false,
-                                R::NotFound,
+                                R::NOT_FOUND,
                                 CLinkStatic::ERROR_NO_ASSOC,
                                 {"xdg-open"}},
                       ClickCase{"NoApplicationAndTheOpenerNotAllowed",
                                 "",
-                                R::Started,
+                                R::STARTED,
                                 false,
-                                R::PermissionDenied,
+                                R::PERMISSION_DENIED,
                                 CLinkStatic::ERROR_ACCESS,
                                 {"xdg-open"}},
                       ClickCase{"NoApplicationAndTheOpenerFails",
                                 "",
-                                R::Started,
+                                R::STARTED,
                                 false,
-                                R::Failed,
+                                R::FAILED,
                                 CLinkStatic::ERROR_NOT_FOUND,
                                 {"xdg-open"}},
                       // An application that cannot be started: its code; the opener is not tried.
                       ClickCase{"ApplicationNotFound",
                                 "mail.desktop",
-                                R::NotFound,
+                                R::NOT_FOUND,
                                 false,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::ERROR_NOT_FOUND,
                                 {"mail.desktop"}},
                       ClickCase{"ApplicationNotAllowed",
                                 "mail.desktop",
-                                R::PermissionDenied,
+                                R::PERMISSION_DENIED,
                                 false,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::ERROR_ACCESS,
                                 {"mail.desktop"}},
                       ClickCase{"ApplicationFails",
                                 "mail.desktop",
-                                R::Failed,
+                                R::FAILED,
                                 false,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::ERROR_NOT_FOUND,
                                 {"mail.desktop"}},
                       ClickCase{"ApplicationFailsButHtml",
                                 "mail.desktop",
-                                R::Failed,
+                                R::FAILED,
                                 true,
-                                R::Started,
+                                R::STARTED,
                                 CLinkStatic::OPEN_SUCCEEDED,
                                 {"mail.desktop", "web.desktop"}}),
     [](const ::testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
@@ -359,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkTest, FailedHtmlApplicationGivesItsOwnCode) {
   associations.defaults[QStringLiteral("text/html")] = QStringLiteral("web.desktop");
   launches.results.push_back(
-      {QStringLiteral("web.desktop"), platform::LaunchResult::PermissionDenied});
+      {QStringLiteral("web.desktop"), platform::LaunchResult::PERMISSION_DENIED});
   EXPECT_EQ(CLinkStatic::OpenTarget("http://www.vantorq.example/"), CLinkStatic::ERROR_ACCESS);
   // The address's own scheme was asked first, then the HTML type.
   EXPECT_EQ(associations.asked, (std::vector<QString>{QStringLiteral("x-scheme-handler/http"),

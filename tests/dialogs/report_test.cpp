@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: results.txt byte for byte, its guards, and the window after it.
 #include "report.h"
 
@@ -12,10 +13,9 @@
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "modal_script.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scoped_temp_dir.h"
 #include "scripted_associations.h"
-#include "scripted_boxes.h"
 #include "string_checks.h"
 #include "text_file.h"
 
@@ -25,10 +25,10 @@ namespace {
 using namespace test::currency_rows;
 
 // The converter's window, remembering what each push showed in the drachma field.
-class Watched : public test::Recorded<CConverterStore> {
+class Watched : public test::RecordedStore {
  public:
   void UpdateData(bool bSaveAndValidate) override {
-    test::Recorded<CConverterStore>::UpdateData(bSaveAndValidate);
+    test::RecordedStore::UpdateData(bSaveAndValidate);
     if (!bSaveAndValidate) shownDrachmas.push_back(fields[GRD]);
   }
   std::vector<std::string> shownDrachmas;
@@ -46,14 +46,13 @@ class PrintResultsTest : public ::testing::Test {
 
   // Answers Yes to the question and prints.
   void Print() {
-    boxes.answers.push_back(IDYES);
-    PrintResults(conv, nullptr);
+    conv.answers.push_back(IDYES);
+    PrintResults(conv);
   }
 
   std::string ResultsPath() const { return folder.Path() + "/results.txt"; }
 
   test::ScopedTempDir folder;
-  test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;
   Watched conv;
@@ -82,10 +81,10 @@ TEST_F(PrintResultsTest, RoundedReportHasBothBlocksAndOpensInTheTextApplication)
   Print();
 
   ExpectReport(ResultsPath(), "results_rounded.txt");
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text,
+  ASSERT_EQ(conv.boxes.size(), 1u);
+  EXPECT_EQ(conv.boxes[0].text,
             "Do you want to open Wordpad editor in order to print your values ?");
-  EXPECT_EQ(boxes.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(conv.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
   ASSERT_EQ(launches.calls.size(), 1u);
   EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
   EXPECT_EQ(launches.calls[0].arguments,
@@ -164,14 +163,14 @@ TEST_F(PrintResultsTest, SecondPrintReplacesTheFirstWhole) {
 TEST_F(PrintResultsTest, NothingToPrintBeforeAComputationOrForAZeroAmount) {
   const std::string NOTHING = "No value to compute ! \r\n So nothing to print !";
   // Nothing computed yet.
-  PrintResults(conv, nullptr);
+  PrintResults(conv);
   // A computation from an amount of 0.
   conv.Type(DEM, "0");
   ASSERT_EQ(conv.m_nLastSource, DEM);
-  PrintResults(conv, nullptr);
+  PrintResults(conv);
 
-  ASSERT_EQ(boxes.boxes.size(), 2u);
-  for (const auto& box : boxes.boxes) {
+  ASSERT_EQ(conv.boxes.size(), 2u);
+  for (const auto& box : conv.boxes) {
     EXPECT_EQ(box.text, NOTHING);
     EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);
   }
@@ -182,9 +181,9 @@ TEST_F(PrintResultsTest, NothingToPrintBeforeAComputationOrForAZeroAmount) {
 TEST_F(PrintResultsTest, NoToTheQuestionWritesAndOpensNothing) {
   conv.Type(EUR, "1234.56");
   const int pulls = conv.pulls;
-  boxes.answers.push_back(IDNO);
-  PrintResults(conv, nullptr);
-  EXPECT_EQ(boxes.boxes.size(), 1u);
+  conv.answers.push_back(IDNO);
+  PrintResults(conv);
+  EXPECT_EQ(conv.boxes.size(), 1u);
   EXPECT_EQ(conv.pulls, pulls);
   EXPECT_TRUE(folder.Names().empty());
   EXPECT_TRUE(launches.calls.empty());
@@ -200,14 +199,14 @@ TEST_F(PrintResultsTest, ReportThatCannotBeWrittenIsNotOpened) {
   EXPECT_EQ(test::ReadBytes(ResultsPath()), "an earlier report\r\n");
   EXPECT_TRUE(launches.calls.empty());
   // Nothing is shown beyond the question.
-  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(conv.boxes.size(), 1u);
 }
 
 TEST_F(PrintResultsTest, NoApplicationForTextFilesShowsNothing) {
-  launches.results.push_back({QStringLiteral("xdg-open"), platform::LaunchResult::NotFound});
+  launches.results.push_back({QStringLiteral("xdg-open"), platform::LaunchResult::NOT_FOUND});
   conv.Type(EUR, "1234.56");
   Print();
-  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(conv.boxes.size(), 1u);
   EXPECT_EQ(launches.calls.size(), 1u);
   ExpectReport(ResultsPath(), "results_rounded.txt");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -19,7 +20,7 @@
 #include "modal_script.h"
 #include "palettes.h"
 #include "qstring_print.h"
-#include "recording_window.h"
+#include "recorded_main_window.h"
 #include "scoped_temp_dir.h"
 #include "scripted_boxes.h"
 #include "settings_dlg.h"
@@ -29,7 +30,7 @@
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterStore>;
+using Converter = test::RecordedMainWindow;
 
 using namespace test::currency_rows;
 using platform::SystemInfoPrograms;
@@ -59,13 +60,12 @@ class SettingsTest : public ::testing::Test {
   }
   // Runs the window's command and plays `script` on its dialog.
   bool Settings(const std::function<void(CSettingsDlg&)>& script) {
-    return test::DriveModal<CSettingsDlg>([&] { OnSettings(conv, &mainWindow); }, script);
+    return test::DriveModal<CSettingsDlg>([&] { OnSettings(conv); }, script);
   }
 
   test::ScopedTempDir dir;  // first: the files are written here
   Converter conv;
   test::ScriptedBoxes boxes;
-  QWidget mainWindow;
 };
 
 // ------------------------------------------------------------------- the listing
@@ -111,7 +111,7 @@ TEST_F(SettingsTest, OpensWithTheListingTheSettingsAndTheFocusOnCancel) {
       "a";
   const SourceSettings before = conv.m_settings;
   EXPECT_TRUE(Settings([this](CSettingsDlg& dlg) {
-    EXPECT_EQ(dlg.parentWidget(), &mainWindow);
+    EXPECT_EQ(dlg.parentWidget(), static_cast<QWidget*>(&conv));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Current currencies and settings"));
     auto* listing = dlg.ItemAs<QPlainTextEdit>(IDC_SET_LISTING);
     EXPECT_TRUE(listing->isReadOnly());
@@ -323,16 +323,16 @@ TEST_F(SettingsTest, SystemInformationStartsTheFirstProgramThatRuns) {
   };
   const size_t all = SystemInfoPrograms().size();
   const Case cases[] = {
-      {"none installed", {}, R::NotFound, all, true},
-      {"the first", {{SystemInfoPrograms()[0].program, R::Started}}, R::NotFound, 1, false},
+      {"none installed", {}, R::NOT_FOUND, all, true},
+      {"the first", {{SystemInfoPrograms()[0].program, R::STARTED}}, R::NOT_FOUND, 1, false},
       {"the second after one that cannot run",
-       {{SystemInfoPrograms()[0].program, R::PermissionDenied},
-        {SystemInfoPrograms()[1].program, R::Started}},
-       R::NotFound,
+       {{SystemInfoPrograms()[0].program, R::PERMISSION_DENIED},
+        {SystemInfoPrograms()[1].program, R::STARTED}},
+       R::NOT_FOUND,
        2,
        false},
-      {"the last", {{SystemInfoPrograms()[all - 1].program, R::Started}}, R::NotFound, all, false},
-      {"none can be started", {}, R::Failed, all, true},
+      {"the last", {{SystemInfoPrograms()[all - 1].program, R::STARTED}}, R::NOT_FOUND, all, false},
+      {"none can be started", {}, R::FAILED, all, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

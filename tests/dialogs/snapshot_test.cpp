@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot on the clipboard: asked for, rendered only on request, the size of
 // the window's frame, replaced by the next one, and still there once the window
 // has gone.
@@ -13,9 +14,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "converter_store.h"
-#include "recording_window.h"
-#include "scripted_boxes.h"
+#include "recorded_main_window.h"
 
 namespace tallimer {
 namespace {
@@ -23,12 +22,12 @@ namespace {
 class SnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<QWidget>();
+    window = std::make_unique<test::RecordedMainWindow>();
     window->setGeometry(100, 80, 240, 150);
     Paint(Qt::darkCyan);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    snapshot = std::make_unique<CScreenSnapshot>(window.get());
+    snapshot = std::make_unique<ScreenSnapshot>();
     QApplication::clipboard()->setText(QStringLiteral("before"));
   }
   void TearDown() override { QApplication::clipboard()->clear(); }
@@ -41,8 +40,8 @@ class SnapshotTest : public ::testing::Test {
   }
 
   void Snap(int answer) {
-    boxes.answers.push_back(answer);
-    snapshot->CopyScreenToClipboard(conv);
+    window->answers.push_back(answer);
+    snapshot->CopyScreenToClipboard(*window);
   }
 
   // What a program pasting the picture gets.
@@ -57,29 +56,28 @@ class SnapshotTest : public ::testing::Test {
     return picture.pixelColor(inside);
   }
 
-  test::ScriptedBoxes boxes;
-  test::Recorded<CConverterStore> conv;
-  std::unique_ptr<QWidget> window;
-  std::unique_ptr<CScreenSnapshot> snapshot;
+  // The converter's state on its window, which the snapshot pictures.
+  std::unique_ptr<test::RecordedMainWindow> window;
+  std::unique_ptr<ScreenSnapshot> snapshot;
 };
 
 TEST_F(SnapshotTest, NoLeavesTheClipboardAndTheHeldPictureAlone) {
-  const int pushes = conv.pushes;
+  const int pushes = window->pushes;
   Snap(IDNO);
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, "Do you want to put a copy of the screen in the Clipboard ?");
-  EXPECT_EQ(boxes.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+  ASSERT_EQ(window->boxes.size(), 1u);
+  EXPECT_EQ(window->boxes[0].text, "Do you want to put a copy of the screen in the Clipboard ?");
+  EXPECT_EQ(window->boxes[0].type, MB_YESNO | MB_ICONQUESTION);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
   EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
   EXPECT_TRUE(snapshot->Snapshot().isNull());
   // The fields are pushed in every case.
-  EXPECT_EQ(conv.pushes, pushes + 1);
+  EXPECT_EQ(window->pushes, pushes + 1);
 }
 
 TEST_F(SnapshotTest, PictureIsRenderedOnlyWhenAskedAndEveryPasteGetsTheSame) {
-  const int pushes = conv.pushes;
+  const int pushes = window->pushes;
   Snap(IDYES);
-  EXPECT_EQ(conv.pushes, pushes + 1);
+  EXPECT_EQ(window->pushes, pushes + 1);
   ASSERT_FALSE(snapshot->Snapshot().isNull());
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
   EXPECT_EQ(snapshot->Renders(), 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web button: the question, the address kept, and the browser it starts.
 #include "web_site.h"
 
@@ -6,9 +7,8 @@
 #include "about_box.h"
 #include "converter_store.h"
 #include "modal_script.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scripted_associations.h"
-#include "scripted_boxes.h"
 
 namespace tallimer {
 namespace {
@@ -31,14 +31,13 @@ class WebSiteTest : public ::testing::Test {
   }
 
   void Answer(int answer) {
-    boxes.answers.push_back(answer);
-    OpenWebSite(conv, nullptr);
+    conv.answers.push_back(answer);
+    OpenWebSite(conv);
   }
 
-  test::ScriptedBoxes boxes;
   test::RecordedLaunches launches;
   test::ScriptedAssociations associations;
-  test::Recorded<CConverterStore> conv;
+  test::RecordedStore conv;
 };
 
 TEST_F(WebSiteTest, YesOpensTheInternetServerAndNoTheIntranetServer) {
@@ -49,12 +48,12 @@ TEST_F(WebSiteTest, YesOpensTheInternetServerAndNoTheIntranetServer) {
   for (const Case& c : {Case{IDYES, conv.m_settings.m_strInternetUrl},
                         Case{IDNO, conv.m_settings.m_strIntranetUrl}}) {
     SCOPED_TRACE(c.answer);
-    boxes.boxes.clear();
+    conv.boxes.clear();
     launches.calls.clear();
     Answer(c.answer);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, Question());
-    EXPECT_EQ(boxes.boxes[0].type, MB_YESNOCANCEL | MB_ICONQUESTION);
+    ASSERT_EQ(conv.boxes.size(), 1u);
+    EXPECT_EQ(conv.boxes[0].text, Question());
+    EXPECT_EQ(conv.boxes[0].type, MB_YESNOCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(conv.m_strUrl, c.url);
     ASSERT_EQ(launches.calls.size(), 1u);
     EXPECT_EQ(launches.calls[0].program, QStringLiteral("xdg-open"));
@@ -73,11 +72,11 @@ TEST_F(WebSiteTest, AnInternetAddressOfADocumentOpensTheProductsPage) {
   for (const std::string& document : documents) {
     SCOPED_TRACE(document);
     conv.m_settings.m_strInternetUrl = document;
-    boxes.boxes.clear();
+    conv.boxes.clear();
     launches.calls.clear();
     Answer(IDYES);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, Question());
+    ASSERT_EQ(conv.boxes.size(), 1u);
+    EXPECT_EQ(conv.boxes[0].text, Question());
     EXPECT_EQ(conv.m_strUrl, ABOUT_PAGE_TARGET);
     ASSERT_EQ(launches.calls.size(), 1u);
     EXPECT_EQ(launches.calls[0].arguments, QStringList{QString::fromLatin1(ABOUT_PAGE_TARGET)});
@@ -100,7 +99,7 @@ TEST_F(WebSiteTest, EmptyIntranetAddressStartsTheBrowserOnItsStartPage) {
 
   Answer(IDNO);
   // The question still has the intranet line, with nothing after its text.
-  EXPECT_NE(boxes.boxes.at(0).text.find("Intranet Web server \r\nOtherwise"), std::string::npos);
+  EXPECT_NE(conv.boxes.at(0).text.find("Intranet Web server \r\nOtherwise"), std::string::npos);
   EXPECT_EQ(conv.m_strUrl, "");
   ASSERT_EQ(launches.calls.size(), 1u);
   EXPECT_EQ(launches.calls[0].program, QStringLiteral("web.desktop"));
@@ -123,7 +122,7 @@ TEST_F(WebSiteTest, EmptyAddressWithoutABrowserStartsNothingAndSaysNothing) {
   Answer(IDYES);
   EXPECT_EQ(conv.m_strUrl, "");
   EXPECT_TRUE(launches.calls.empty());
-  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(conv.boxes.size(), 1u);
 }
 
 TEST_F(WebSiteTest, StoredAddressReachesTheOpenerAsOneArgument) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,7 @@
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterCore>;
+using Converter = test::Recorded<ConverterCore>;
 
 TEST(FormatValueTest, RoundedUnroundedAndEmpty) {
   struct Case {
@@ -141,7 +142,7 @@ TEST(GroupThousandsTest, GroupsTheIntegerDigitsRightAligned) {
   };
   for (const auto& [text, grouped] : cases) {
     SCOPED_TRACE(text);
-    const std::string result = CConverterCore::GroupThousands(text);
+    const std::string result = ConverterCore::GroupThousands(text);
     ASSERT_EQ(result.size(), 31u);
     EXPECT_EQ(result, std::string(31 - std::string(grouped).size(), ' ') + grouped);
   }
@@ -149,19 +150,19 @@ TEST(GroupThousandsTest, GroupsTheIntegerDigitsRightAligned) {
 
 TEST(GroupThousandsTest, ShortTextsComeBackUnchangedAndUnpadded) {
   for (const char* text : {"", "1", "1000", "9.50", " 12"}) {
-    EXPECT_EQ(CConverterCore::GroupThousands(text), text);
+    EXPECT_EQ(ConverterCore::GroupThousands(text), text);
   }
 }
 
 TEST(GroupThousandsTest, TooManyDigitsLoseTheirLeftmostCharacters) {
   // 24 integer digits need 24 + 7 apostrophes = 31 places; digits may use only 30.
   const std::string text = "123456789012345678901234";
-  const std::string result = CConverterCore::GroupThousands(text);
+  const std::string result = ConverterCore::GroupThousands(text);
   ASSERT_EQ(result.size(), 31u);
   EXPECT_EQ(result, " 23'456'789'012'345'678'901'234");
 
   const std::string huge(100000, '7');
-  const std::string cut = CConverterCore::GroupThousands(huge);
+  const std::string cut = ConverterCore::GroupThousands(huge);
   ASSERT_EQ(cut.size(), 31u);
   EXPECT_EQ(cut.substr(cut.size() - 8), "'777'777");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where typing goes on after the engine has replaced the text typed into a
 // field: the caret, the decimals the next digits replace, and the point kept
 // where the written amount has none.

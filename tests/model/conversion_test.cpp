@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace tallimer {
 namespace {
 
-using Converter = test::Recorded<CConverterCore>;
+using Converter = test::Recorded<ConverterCore>;
 using ImageSet = test::RecordingWindow::ImageSet;
 
 using namespace test::currency_rows;

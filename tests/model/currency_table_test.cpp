@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -10,7 +11,7 @@ namespace tallimer {
 namespace {
 
 using namespace test::currency_rows;
-using Converter = test::Recorded<CConverterCore>;
+using Converter = test::Recorded<ConverterCore>;
 
 class CurrencyTableTest : public ::testing::Test {
  protected:

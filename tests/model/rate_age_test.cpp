@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rates' dates, today's date and the age of the rates shown.
 #include "rate_age.h"
 

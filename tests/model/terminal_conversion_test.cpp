@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion of the command line: which texts are amounts and of what value,
 // which currency a code names, and the lines that show the converted amounts.
 #include "terminal_conversion.h"
@@ -69,7 +70,7 @@ TEST(AmountArgumentTest, AnAmountIsTakenAtItsValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
     const AmountArgument amount = ReadAmountArgument(c.text);
-    ASSERT_EQ(amount.reading, AmountReading::kAmount);
+    ASSERT_EQ(amount.reading, AmountReading::AMOUNT);
     EXPECT_EQ(amount.value, c.value);
   }
 }
@@ -81,66 +82,66 @@ TEST(AmountArgumentTest, AnythingElseIsRefused) {
     AmountReading reading;
   } cases[] = {
       // No digit at all.
-      {"", AmountReading::kNotANumber},
-      {"   ", AmountReading::kNotANumber},
-      {".", AmountReading::kNotANumber},
-      {",", AmountReading::kNotANumber},
-      {"abc", AmountReading::kNotANumber},
-      {",x5", AmountReading::kNotANumber},
+      {"", AmountReading::NOT_A_NUMBER},
+      {"   ", AmountReading::NOT_A_NUMBER},
+      {".", AmountReading::NOT_A_NUMBER},
+      {",", AmountReading::NOT_A_NUMBER},
+      {"abc", AmountReading::NOT_A_NUMBER},
+      {",x5", AmountReading::NOT_A_NUMBER},
       // Letters, exponents, signs, a second separator.
-      {"12abc", AmountReading::kNotANumber},
-      {"12a5", AmountReading::kNotANumber},
-      {"1e5", AmountReading::kNotANumber},
-      {"1E5", AmountReading::kNotANumber},
-      {"1,5e3", AmountReading::kNotANumber},
-      {"1.5e3", AmountReading::kNotANumber},
-      {"0x10", AmountReading::kNotANumber},
-      {"inf", AmountReading::kNotANumber},
-      {"nan", AmountReading::kNotANumber},
-      {"-5", AmountReading::kNotANumber},
-      {"+5", AmountReading::kNotANumber},
+      {"12abc", AmountReading::NOT_A_NUMBER},
+      {"12a5", AmountReading::NOT_A_NUMBER},
+      {"1e5", AmountReading::NOT_A_NUMBER},
+      {"1E5", AmountReading::NOT_A_NUMBER},
+      {"1,5e3", AmountReading::NOT_A_NUMBER},
+      {"1.5e3", AmountReading::NOT_A_NUMBER},
+      {"0x10", AmountReading::NOT_A_NUMBER},
+      {"inf", AmountReading::NOT_A_NUMBER},
+      {"nan", AmountReading::NOT_A_NUMBER},
+      {"-5", AmountReading::NOT_A_NUMBER},
+      {"+5", AmountReading::NOT_A_NUMBER},
       {"\xE2\x88\x92"
        "5",
-       AmountReading::kNotANumber},
-      {"1,234.56", AmountReading::kNotANumber},
-      {"1.234,56", AmountReading::kNotANumber},
-      {"1.2.3", AmountReading::kNotANumber},
-      {"1,2,3", AmountReading::kNotANumber},
-      {"1.000.000", AmountReading::kNotANumber},
-      {"2000000000000x", AmountReading::kNotANumber},
-      {manyNines + "x", AmountReading::kNotANumber},
+       AmountReading::NOT_A_NUMBER},
+      {"1,234.56", AmountReading::NOT_A_NUMBER},
+      {"1.234,56", AmountReading::NOT_A_NUMBER},
+      {"1.2.3", AmountReading::NOT_A_NUMBER},
+      {"1,2,3", AmountReading::NOT_A_NUMBER},
+      {"1.000.000", AmountReading::NOT_A_NUMBER},
+      {"2000000000000x", AmountReading::NOT_A_NUMBER},
+      {manyNines + "x", AmountReading::NOT_A_NUMBER},
       // Groups that are not thousands, or of two kinds.
-      {"1'", AmountReading::kNotANumber},
-      {"'000", AmountReading::kNotANumber},
-      {"1''000", AmountReading::kNotANumber},
-      {"1'00", AmountReading::kNotANumber},
-      {"1'0000", AmountReading::kNotANumber},
-      {"1000'000", AmountReading::kNotANumber},
-      {"1'000'00", AmountReading::kNotANumber},
-      {"1'000 000", AmountReading::kNotANumber},
-      {"1 000'000", AmountReading::kNotANumber},
-      {"1  000", AmountReading::kNotANumber},
-      {"12 5", AmountReading::kNotANumber},
-      {"1.000'000", AmountReading::kNotANumber},
-      {"1'000.000'000", AmountReading::kNotANumber},
-      {"1_000", AmountReading::kNotANumber},
+      {"1'", AmountReading::NOT_A_NUMBER},
+      {"'000", AmountReading::NOT_A_NUMBER},
+      {"1''000", AmountReading::NOT_A_NUMBER},
+      {"1'00", AmountReading::NOT_A_NUMBER},
+      {"1'0000", AmountReading::NOT_A_NUMBER},
+      {"1000'000", AmountReading::NOT_A_NUMBER},
+      {"1'000'00", AmountReading::NOT_A_NUMBER},
+      {"1'000 000", AmountReading::NOT_A_NUMBER},
+      {"1 000'000", AmountReading::NOT_A_NUMBER},
+      {"1  000", AmountReading::NOT_A_NUMBER},
+      {"12 5", AmountReading::NOT_A_NUMBER},
+      {"1.000'000", AmountReading::NOT_A_NUMBER},
+      {"1'000.000'000", AmountReading::NOT_A_NUMBER},
+      {"1_000", AmountReading::NOT_A_NUMBER},
       // What is no blank between the digits, or no digit.
-      {"1\n000", AmountReading::kNotANumber},
-      {"12\n", AmountReading::kNotANumber},
-      {"1\xC2", AmountReading::kNotANumber},
-      {"\xEF\xBC\x91", AmountReading::kNotANumber},
-      {"\xD9\xA1\xD9\xA2", AmountReading::kNotANumber},
+      {"1\n000", AmountReading::NOT_A_NUMBER},
+      {"12\n", AmountReading::NOT_A_NUMBER},
+      {"1\xC2", AmountReading::NOT_A_NUMBER},
+      {"\xEF\xBC\x91", AmountReading::NOT_A_NUMBER},
+      {"\xD9\xA1\xD9\xA2", AmountReading::NOT_A_NUMBER},
       {std::string("1\0"
                    "2",
                    3),
-       AmountReading::kNotANumber},
+       AmountReading::NOT_A_NUMBER},
       // Over the limit by its value, however little.
-      {"1000000000000", AmountReading::kOverTheLimit},
-      {"1'000'000'000'000", AmountReading::kOverTheLimit},
-      {"9999999999999,5", AmountReading::kOverTheLimit},
-      {"999999999999.01", AmountReading::kOverTheLimit},
-      {"999999999999.0000000000000000001", AmountReading::kOverTheLimit},
-      {manyNines, AmountReading::kOverTheLimit},
+      {"1000000000000", AmountReading::OVER_THE_LIMIT},
+      {"1'000'000'000'000", AmountReading::OVER_THE_LIMIT},
+      {"9999999999999,5", AmountReading::OVER_THE_LIMIT},
+      {"999999999999.01", AmountReading::OVER_THE_LIMIT},
+      {"999999999999.0000000000000000001", AmountReading::OVER_THE_LIMIT},
+      {manyNines, AmountReading::OVER_THE_LIMIT},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
@@ -155,12 +156,12 @@ class TerminalConversionTest : public ::testing::Test {
   std::string Lines(int nSource, double amount, bool bUnrounded = false, int nOnly = -1) {
     const TerminalConversion conversion =
         ConvertForTerminal(Table(), nSource, amount, bUnrounded, nOnly);
-    EXPECT_EQ(conversion.failure, ConversionFailure::kNone);
+    EXPECT_EQ(conversion.failure, ConversionFailure::NONE);
     return conversion.text;
   }
 
   test::CfpModeReset m_cfp;
-  test::Recorded<CConverterCore> m_converter;
+  test::Recorded<ConverterCore> m_converter;
 };
 
 TEST_F(TerminalConversionTest, CodesAreComparedInAsciiCaseOnly) {
@@ -259,12 +260,12 @@ TEST_F(TerminalConversionTest, ARowWithoutAUsableRateShowsNoNumber) {
     int nOnly;
     ConversionFailure failure;
   } cases[] = {
-      {EUR, 1.0, USD, ConversionFailure::kTargetHasNoValue},
-      {EUR, 1.0, CAD, ConversionFailure::kTargetHasNoValue},
-      {EUR, 999999999999.0, CHF, ConversionFailure::kTargetHasNoValue},
-      {USD, 1.0, -1, ConversionFailure::kSourceHasNoValue},
-      {CAD, 0.0, EUR, ConversionFailure::kSourceHasNoValue},
-      {JPY, 999999999999.0, -1, ConversionFailure::kSourceHasNoValue},
+      {EUR, 1.0, USD, ConversionFailure::TARGET_HAS_NO_VALUE},
+      {EUR, 1.0, CAD, ConversionFailure::TARGET_HAS_NO_VALUE},
+      {EUR, 999999999999.0, CHF, ConversionFailure::TARGET_HAS_NO_VALUE},
+      {USD, 1.0, -1, ConversionFailure::SOURCE_HAS_NO_VALUE},
+      {CAD, 0.0, EUR, ConversionFailure::SOURCE_HAS_NO_VALUE},
+      {JPY, 999999999999.0, -1, ConversionFailure::SOURCE_HAS_NO_VALUE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Table()[static_cast<size_t>(c.nSource)].m_strIso + " " + std::to_string(c.nOnly));

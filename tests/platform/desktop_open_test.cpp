@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files and addresses through the real GIO, on a desktop of the test's
 // own: its applications, its associations and an xdg-open, all scripts that
 // write down the arguments they got. PATH holds only the test's programs, so
@@ -143,7 +144,7 @@ TEST_F(DesktopOpenTest, ContentTypeIsTheSchemesOrTheFiles) {
 TEST_F(DesktopOpenTest, AddressGoesToTheSchemesApplicationWholeAndNoShellSeesIt) {
   EXPECT_EQ(DefaultApplicationFor(QStringLiteral("x-scheme-handler/tallimer-test")),
             QStringLiteral("tallimer-echo.desktop"));
-  ASSERT_EQ(OpenWithDesktop(HOSTILE_ADDRESS), LaunchResult::Started);
+  ASSERT_EQ(OpenWithDesktop(HOSTILE_ADDRESS), LaunchResult::STARTED);
   // The Exec line's own arguments stay; the address takes the place of %u.
   EXPECT_EQ(Received(),
             (QStringList{QStringLiteral("--first"), HOSTILE_ADDRESS, QStringLiteral("--ignored")}));
@@ -153,7 +154,7 @@ TEST_F(DesktopOpenTest, AddressGoesToTheSchemesApplicationWholeAndNoShellSeesIt)
 TEST_F(DesktopOpenTest, FileGoesToTheApplicationOfItsTypeAsAPath) {
   const std::string report = s_folder->Path() + "/results.txt";
   test::WriteBytes(report, "Tallimer v3.0 Output\r\nComputed currency : DEM\r\n");
-  ASSERT_EQ(OpenWithDesktop(QString::fromStdString(report)), LaunchResult::Started);
+  ASSERT_EQ(OpenWithDesktop(QString::fromStdString(report)), LaunchResult::STARTED);
   EXPECT_EQ(Received(), (QStringList{QStringLiteral("--file"), QString::fromStdString(report)}));
 }
 
@@ -161,7 +162,7 @@ TEST_F(DesktopOpenTest, WithoutTheSchemesApplicationTheNextTypesTakesTheAddress)
   const QString address = QStringLiteral("tallimer-none:x");
   ASSERT_EQ(OpenWithDesktop(address, {QStringLiteral("text/x-tallimer-none"),
                                       QStringLiteral("text/x-tallimer-test")}),
-            LaunchResult::Started);
+            LaunchResult::STARTED);
   EXPECT_EQ(Received(),
             (QStringList{QStringLiteral("--first"), address, QStringLiteral("--ignored")}));
 }
@@ -170,21 +171,21 @@ TEST_F(DesktopOpenTest, ApplicationWhoseTryExecIsMissingIsNoneAndTheOpenerTakesT
   EXPECT_EQ(DefaultApplicationFor(QStringLiteral("x-scheme-handler/tallimer-gone")), QString());
   AddOpener();
   const QString address = QStringLiteral("tallimer-gone:a b");
-  EXPECT_EQ(OpenWithDesktop(address), LaunchResult::Started);
+  EXPECT_EQ(OpenWithDesktop(address), LaunchResult::STARTED);
   EXPECT_EQ(Received(), QStringList{address});
   RemoveOpener();
 }
 
 TEST_F(DesktopOpenTest, NoApplicationAndNoOpenerIsNoApplication) {
   RemoveOpener();
-  EXPECT_EQ(OpenWithDesktop(QStringLiteral("tallimer-none:x")), LaunchResult::NoApplication);
+  EXPECT_EQ(OpenWithDesktop(QStringLiteral("tallimer-none:x")), LaunchResult::NO_APPLICATION);
   EXPECT_EQ(StartApplicationFor(QStringLiteral("x-scheme-handler/tallimer-none")),
-            LaunchResult::NoApplication);
+            LaunchResult::NO_APPLICATION);
   EXPECT_FALSE(std::filesystem::exists(m_out + ".done"));
 }
 
 TEST_F(DesktopOpenTest, ApplicationStartsOnNothing) {
-  ASSERT_EQ(StartApplicationFor(QStringLiteral("text/x-tallimer-test")), LaunchResult::Started);
+  ASSERT_EQ(StartApplicationFor(QStringLiteral("text/x-tallimer-test")), LaunchResult::STARTED);
   EXPECT_EQ(Received(), (QStringList{QStringLiteral("--first"), QStringLiteral("--ignored")}));
 }
 
@@ -201,10 +202,10 @@ TEST_F(DesktopOpenTest, WithoutGioTheOpenerTakesEveryTarget) {
     EXPECT_EQ(ContentTypeOf(HOSTILE_ADDRESS), QStringLiteral("x-scheme-handler/tallimer-test"));
     EXPECT_EQ(DefaultApplicationFor(QStringLiteral("x-scheme-handler/tallimer-test")), QString());
     EXPECT_EQ(StartApplicationFor(QStringLiteral("text/x-tallimer-test")),
-              LaunchResult::NoApplication);
+              LaunchResult::NO_APPLICATION);
     AddOpener();
     NextOutput();
-    EXPECT_EQ(OpenWithDesktop(HOSTILE_ADDRESS), LaunchResult::Started);
+    EXPECT_EQ(OpenWithDesktop(HOSTILE_ADDRESS), LaunchResult::STARTED);
     EXPECT_EQ(Received(), QStringList{HOSTILE_ADDRESS});
     RemoveOpener();
   }
@@ -219,7 +220,7 @@ TEST(DesktopOpenHookTest, HooksAnswerTheLookupsAndTakeEveryLaunch) {
   std::vector<LaunchRequest> launches;
   const LaunchHook previousLaunch = SetLaunchHook([&](const LaunchRequest& request) {
     launches.push_back(request);
-    return request.application ? LaunchResult::Failed : LaunchResult::Started;
+    return request.application ? LaunchResult::FAILED : LaunchResult::STARTED;
   });
   std::vector<QString> asked;
   const AssociationHook previousLookup = SetAssociationHook([&](const QString& type) {
@@ -228,12 +229,12 @@ TEST(DesktopOpenHookTest, HooksAnswerTheLookupsAndTakeEveryLaunch) {
                                                             : QString();
   });
   // Nothing to open: neither a lookup nor a launch.
-  EXPECT_EQ(OpenWithDesktop(QString(), {QStringLiteral("text/html")}), LaunchResult::NotFound);
+  EXPECT_EQ(OpenWithDesktop(QString(), {QStringLiteral("text/html")}), LaunchResult::NOT_FOUND);
   EXPECT_TRUE(launches.empty());
   const QString address = QStringLiteral("mailto:someone@vantorq.example");
   // The application fails: no association is missing, so the opener is not tried.
-  EXPECT_EQ(OpenWithDesktop(address), LaunchResult::Failed);
-  EXPECT_EQ(OpenWithDesktop(QStringLiteral("http://www.vantorq.example/")), LaunchResult::Started);
+  EXPECT_EQ(OpenWithDesktop(address), LaunchResult::FAILED);
+  EXPECT_EQ(OpenWithDesktop(QStringLiteral("http://www.vantorq.example/")), LaunchResult::STARTED);
   SetAssociationHook(previousLookup);
   SetLaunchHook(previousLaunch);
   EXPECT_EQ(asked, (std::vector<QString>{QStringLiteral("x-scheme-handler/mailto"),

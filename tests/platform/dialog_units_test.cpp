@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units to pixels from known base units, rounded as the dialog manager does.
 #include "dialog_units.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher: programs started with their arguments untouched, and the seam
 // through which tests take every launch.
 #include "launcher.h"
@@ -46,14 +47,14 @@ TEST(LauncherTest, LaunchedProgramGetsEveryArgumentWhole) {
   test::ScopedTempDir folder;
   const std::string out = folder.Path() + "/arguments.txt";
   const std::string script = WriteEchoScript(folder.Path(), out);
-  LaunchResult result = LaunchResult::Failed;
+  LaunchResult result = LaunchResult::FAILED;
   {
     // Found on PATH by its name, as the desktop's programs are.
     test::ScopedEnvironment env;
     env.PrependToPath(folder.Path());
     result = StartProgram(QStringLiteral("echo-args"), HOSTILE_ARGUMENTS);
   }
-  ASSERT_EQ(result, LaunchResult::Started);
+  ASSERT_EQ(result, LaunchResult::STARTED);
   // The program runs detached; wait for what it wrote. (QtTest's QTRY_VERIFY
   // would end the test quietly: gtest never hears of its failure.)
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(out)); }, 30000))
@@ -67,22 +68,22 @@ TEST(LauncherTest, MissingAndNonExecutableProgramsAreTold) {
   const std::string plain = folder.Path() + "/not-a-program";
   test::WriteBytes(plain, "#!/bin/sh\n");
   chmod(plain.c_str(), 0644);
-  EXPECT_EQ(StartProgram(QString::fromStdString(plain), {}), LaunchResult::PermissionDenied);
+  EXPECT_EQ(StartProgram(QString::fromStdString(plain), {}), LaunchResult::PERMISSION_DENIED);
   EXPECT_EQ(StartProgram(QString::fromStdString(folder.Path()), {}),
-            LaunchResult::PermissionDenied);
+            LaunchResult::PERMISSION_DENIED);
   EXPECT_EQ(StartProgram(QString::fromStdString(folder.Path() + "/none"), {}),
-            LaunchResult::NotFound);
-  EXPECT_EQ(StartProgram(QStringLiteral("tallimer-no-such-program"), {}), LaunchResult::NotFound);
+            LaunchResult::NOT_FOUND);
+  EXPECT_EQ(StartProgram(QStringLiteral("tallimer-no-such-program"), {}), LaunchResult::NOT_FOUND);
 }
 
 TEST(LauncherTest, HookTakesTheLaunchWithItsArgumentsAsAProgram) {
   std::vector<LaunchRequest> seen;
   const LaunchHook previous = SetLaunchHook([&](const LaunchRequest& request) {
     seen.push_back(request);
-    return LaunchResult::PermissionDenied;
+    return LaunchResult::PERMISSION_DENIED;
   });
   EXPECT_EQ(StartProgram(QStringLiteral("tallimer-no-such-program"), HOSTILE_ARGUMENTS),
-            LaunchResult::PermissionDenied);
+            LaunchResult::PERMISSION_DENIED);
   SetLaunchHook(previous);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].program, QStringLiteral("tallimer-no-such-program"));

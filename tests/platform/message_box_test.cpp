@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box: a long word wraps inside the box and the screen, while
 // the text that callers and the test hook see stays exactly as given.
 #include "message_box.h"

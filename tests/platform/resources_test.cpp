@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded resources: every picture at its size and sharp at a device pixel
 // ratio of 2, the facts of the pictures that the window relies on, the string
 // table, the cursor, the icon and the two sounds.
@@ -120,21 +121,21 @@ TEST(Resources, UnknownIdsAndRatiosGiveNothing) {
 }
 
 // Colours the tests tell apart.
-enum class Hue { Yellow, Blue, PanelBlue, Navy, Red, Green, Black, White, Orange };
+enum class Hue { YELLOW, BLUE, PANEL_BLUE, NAVY, RED, GREEN, BLACK, WHITE, ORANGE };
 
 bool Is(QRgb c, Hue hue) {
   const int r = qRed(c), g = qGreen(c), b = qBlue(c);
   if (qAlpha(c) < 250) return false;
   switch (hue) {
-    case Hue::Yellow: return r > 200 && g > 170 && b < 110;
-    case Hue::Blue: return b > 90 && r < 90 && g < 170 && b > g;
-    case Hue::PanelBlue: return r == 0 && g == 0 && b == 255;
-    case Hue::Navy: return r < 40 && g < 40 && b > 60 && b < 180;
-    case Hue::Red: return r > 150 && g < 100 && b < 100;
-    case Hue::Green: return g > 90 && r < 80 && b < 110;
-    case Hue::Black: return r < 50 && g < 50 && b < 50;
-    case Hue::White: return r > 225 && g > 225 && b > 225;
-    case Hue::Orange: return r > 200 && g > 100 && g < 180 && b < 100;
+    case Hue::YELLOW: return r > 200 && g > 170 && b < 110;
+    case Hue::BLUE: return b > 90 && r < 90 && g < 170 && b > g;
+    case Hue::PANEL_BLUE: return r == 0 && g == 0 && b == 255;
+    case Hue::NAVY: return r < 40 && g < 40 && b > 60 && b < 180;
+    case Hue::RED: return r > 150 && g < 100 && b < 100;
+    case Hue::GREEN: return g > 90 && r < 80 && b < 110;
+    case Hue::BLACK: return r < 50 && g < 50 && b < 50;
+    case Hue::WHITE: return r > 225 && g > 225 && b > 225;
+    case Hue::ORANGE: return r > 200 && g > 100 && g < 180 && b < 100;
   }
   return false;
 }
@@ -160,82 +161,82 @@ struct Probe {
 const Probe PROBES[] = {
     // The stars stand on the panel's very blue, so that the ring of buttons is
     // a ring of stars on the panel.
-    {IDB_STAR, 11, 11, Hue::Yellow},
-    {IDB_STAR, 11, 4, Hue::Yellow},
-    {IDB_STAR, 0.5, 0.5, Hue::PanelBlue},
-    {IDB_STAR, 21.5, 0.5, Hue::PanelBlue},
-    {IDB_STAR, 0.5, 21.5, Hue::PanelBlue},
-    {IDB_STAR_PRESSED, 12, 12, Hue::Yellow},
-    {IDB_STAR_PRESSED, 0.5, 0.5, Hue::PanelBlue},
-    {IDB_STAR_FOCUS, 11, 11, Hue::Red},
-    {IDB_STAR_FOCUS, 11, 4, Hue::Yellow},
-    {IDB_STAR_FOCUS, 0.5, 0.5, Hue::PanelBlue},
-    {IDB_TRIANGLE, 8, 19, Hue::Yellow},
-    {IDB_TRIANGLE, 8, 6, Hue::Blue},
-    {IDB_TRIANGLE, 15, 30, Hue::Blue},
-    {IDB_TRIANGLE_FOCUS, 9.5, 19, Hue::Red},
-    {IDB_TRIANGLE_FOCUS, 7.5, 12, Hue::Yellow},
-    {IDB_TRIANGLE_PRESSED, 9, 20, Hue::Yellow},
-    {IDB_COLOR_GREEN, 8.5, 7.5, Hue::Green},
-    {IDB_COLOR_BLACK, 8.5, 7.5, Hue::Black},
-    {IDB_COLOR_YELLOW, 8.5, 7.5, Hue::Yellow},
+    {IDB_STAR, 11, 11, Hue::YELLOW},
+    {IDB_STAR, 11, 4, Hue::YELLOW},
+    {IDB_STAR, 0.5, 0.5, Hue::PANEL_BLUE},
+    {IDB_STAR, 21.5, 0.5, Hue::PANEL_BLUE},
+    {IDB_STAR, 0.5, 21.5, Hue::PANEL_BLUE},
+    {IDB_STAR_PRESSED, 12, 12, Hue::YELLOW},
+    {IDB_STAR_PRESSED, 0.5, 0.5, Hue::PANEL_BLUE},
+    {IDB_STAR_FOCUS, 11, 11, Hue::RED},
+    {IDB_STAR_FOCUS, 11, 4, Hue::YELLOW},
+    {IDB_STAR_FOCUS, 0.5, 0.5, Hue::PANEL_BLUE},
+    {IDB_TRIANGLE, 8, 19, Hue::YELLOW},
+    {IDB_TRIANGLE, 8, 6, Hue::BLUE},
+    {IDB_TRIANGLE, 15, 30, Hue::BLUE},
+    {IDB_TRIANGLE_FOCUS, 9.5, 19, Hue::RED},
+    {IDB_TRIANGLE_FOCUS, 7.5, 12, Hue::YELLOW},
+    {IDB_TRIANGLE_PRESSED, 9, 20, Hue::YELLOW},
+    {IDB_COLOR_GREEN, 8.5, 7.5, Hue::GREEN},
+    {IDB_COLOR_BLACK, 8.5, 7.5, Hue::BLACK},
+    {IDB_COLOR_YELLOW, 8.5, 7.5, Hue::YELLOW},
     // Flags, in the order of the currency table: one probe per band.
-    {133, 11, 5.5, Hue::Blue},
-    {133, 1, 1, Hue::Blue},
-    {134, 0.5, 0.5, Hue::Blue},
-    {134, 18, 10.5, Hue::Blue},
-    {134, 18, 6.5, Hue::White},
-    {135, 18, 1, Hue::Red},
-    {135, 18, 5.5, Hue::Yellow},
-    {136, 1, 1, Hue::White},
-    {136, 7.5, 5.5, Hue::Blue},
-    {137, 3, 5.5, Hue::Blue},
-    {137, 11, 5.5, Hue::White},
-    {137, 19, 5.5, Hue::Red},
-    {138, 3, 5.5, Hue::Green},
-    {138, 11, 5.5, Hue::White},
-    {138, 19, 5.5, Hue::Orange},
-    {139, 3, 5.5, Hue::Green},
-    {139, 11, 5.5, Hue::White},
-    {139, 19, 5.5, Hue::Red},
-    {140, 11, 1.5, Hue::Red},
-    {140, 11, 5.5, Hue::White},
-    {140, 11, 9.5, Hue::Blue},
-    {141, 11, 1.5, Hue::Red},
-    {141, 11, 5.5, Hue::White},
-    {141, 11, 9.5, Hue::Blue},
-    {142, 11, 1.5, Hue::Red},
-    {142, 11, 5.5, Hue::White},
-    {142, 11, 9.5, Hue::Red},
-    {143, 3, 1, Hue::Green},
-    {143, 19, 1, Hue::Red},
-    {144, 3, 5.5, Hue::Black},
-    {144, 11, 5.5, Hue::Yellow},
-    {144, 19, 5.5, Hue::Red},
-    {145, 11, 1.5, Hue::Black},
-    {145, 11, 5.5, Hue::Red},
-    {145, 11, 9.5, Hue::Yellow},
-    {146, 11, 5.5, Hue::Red},
-    {146, 7.5, 1.5, Hue::Blue},
-    {147, 1, 1, Hue::Red},
-    {147, 7.5, 5.5, Hue::White},
-    {148, 1, 1, Hue::Blue},
-    {148, 7.5, 5.5, Hue::Yellow},
-    {149, 11, 5.5, Hue::Red},
-    {149, 1, 1, Hue::White},
-    {150, 20, 0.4, Hue::Red},
-    {150, 8.5, 4.5, Hue::Blue},
-    {151, 2, 5.5, Hue::Red},
-    {151, 6.5, 1, Hue::White},
-    {151, 11, 5.5, Hue::Red},
-    {152, 1, 1, Hue::Red},
-    {152, 11, 5.5, Hue::White},
-    {153, 20, 9.5, Hue::Blue},
-    {153, 5.5, 2.75, Hue::Red},
-    {154, 20, 9.5, Hue::Blue},
-    {154, 5.5, 2.75, Hue::Red},
-    {155, 1, 1, Hue::Red},
-    {155, 11, 2, Hue::White},
+    {133, 11, 5.5, Hue::BLUE},
+    {133, 1, 1, Hue::BLUE},
+    {134, 0.5, 0.5, Hue::BLUE},
+    {134, 18, 10.5, Hue::BLUE},
+    {134, 18, 6.5, Hue::WHITE},
+    {135, 18, 1, Hue::RED},
+    {135, 18, 5.5, Hue::YELLOW},
+    {136, 1, 1, Hue::WHITE},
+    {136, 7.5, 5.5, Hue::BLUE},
+    {137, 3, 5.5, Hue::BLUE},
+    {137, 11, 5.5, Hue::WHITE},
+    {137, 19, 5.5, Hue::RED},
+    {138, 3, 5.5, Hue::GREEN},
+    {138, 11, 5.5, Hue::WHITE},
+    {138, 19, 5.5, Hue::ORANGE},
+    {139, 3, 5.5, Hue::GREEN},
+    {139, 11, 5.5, Hue::WHITE},
+    {139, 19, 5.5, Hue::RED},
+    {140, 11, 1.5, Hue::RED},
+    {140, 11, 5.5, Hue::WHITE},
+    {140, 11, 9.5, Hue::BLUE},
+    {141, 11, 1.5, Hue::RED},
+    {141, 11, 5.5, Hue::WHITE},
+    {141, 11, 9.5, Hue::BLUE},
+    {142, 11, 1.5, Hue::RED},
+    {142, 11, 5.5, Hue::WHITE},
+    {142, 11, 9.5, Hue::RED},
+    {143, 3, 1, Hue::GREEN},
+    {143, 19, 1, Hue::RED},
+    {144, 3, 5.5, Hue::BLACK},
+    {144, 11, 5.5, Hue::YELLOW},
+    {144, 19, 5.5, Hue::RED},
+    {145, 11, 1.5, Hue::BLACK},
+    {145, 11, 5.5, Hue::RED},
+    {145, 11, 9.5, Hue::YELLOW},
+    {146, 11, 5.5, Hue::RED},
+    {146, 7.5, 1.5, Hue::BLUE},
+    {147, 1, 1, Hue::RED},
+    {147, 7.5, 5.5, Hue::WHITE},
+    {148, 1, 1, Hue::BLUE},
+    {148, 7.5, 5.5, Hue::YELLOW},
+    {149, 11, 5.5, Hue::RED},
+    {149, 1, 1, Hue::WHITE},
+    {150, 20, 0.4, Hue::RED},
+    {150, 8.5, 4.5, Hue::BLUE},
+    {151, 2, 5.5, Hue::RED},
+    {151, 6.5, 1, Hue::WHITE},
+    {151, 11, 5.5, Hue::RED},
+    {152, 1, 1, Hue::RED},
+    {152, 11, 5.5, Hue::WHITE},
+    {153, 20, 9.5, Hue::BLUE},
+    {153, 5.5, 2.75, Hue::RED},
+    {154, 20, 9.5, Hue::BLUE},
+    {154, 5.5, 2.75, Hue::RED},
+    {155, 1, 1, Hue::RED},
+    {155, 11, 2, Hue::WHITE},
 };
 
 TEST(Resources, PicturesShowWhatTheWindowNeeds) {
@@ -269,8 +270,8 @@ QPointF Centroid(const QImage& image, Hue hue) {
 TEST(Resources, PressedStarThrowsItsShadowTheOtherWay) {
   const QImage plain = Image(IDB_STAR, 2.0);
   const QImage pressed = Image(IDB_STAR_PRESSED, 2.0);
-  const QPointF plainShift = Centroid(plain, Hue::Navy) - Centroid(plain, Hue::Yellow);
-  const QPointF pressedShift = Centroid(pressed, Hue::Navy) - Centroid(pressed, Hue::Yellow);
+  const QPointF plainShift = Centroid(plain, Hue::NAVY) - Centroid(plain, Hue::YELLOW);
+  const QPointF pressedShift = Centroid(pressed, Hue::NAVY) - Centroid(pressed, Hue::YELLOW);
   EXPECT_GT(plainShift.x(), 0.5);
   EXPECT_GT(plainShift.y(), 0.5);
   EXPECT_LT(pressedShift.x(), -0.5);
@@ -281,7 +282,7 @@ TEST(Resources, PressedStarThrowsItsShadowTheOtherWay) {
 int YellowInColumn(const QImage& image, double x) {
   int count = 0;
   const int i = static_cast<int>(x * image.devicePixelRatio());
-  for (int j = 0; j < image.height(); ++j) count += Is(image.pixel(i, j), Hue::Yellow);
+  for (int j = 0; j < image.height(); ++j) count += Is(image.pixel(i, j), Hue::YELLOW);
   return count;
 }
 
@@ -353,8 +354,8 @@ TEST(Resources, CursorIsAEuroSignPointingWithItsTopLeftCorner) {
   int dark = 0, light = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      dark += Is(image.pixel(x, y), Hue::Black);
-      light += Is(image.pixel(x, y), Hue::White);
+      dark += Is(image.pixel(x, y), Hue::BLACK);
+      light += Is(image.pixel(x, y), Hue::WHITE);
     }
   }
   EXPECT_GT(dark, 40);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of a window: the screen's pixels only where the display server
 // hands them out, else the window drawn inside a frame of its frame's size.
 #include "screen_capture.h"

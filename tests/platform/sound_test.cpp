@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player where a sound cannot be heard: no sound library to load, or no
 // sound device. It stays silent, and the program goes on.
 #include "sound.h"

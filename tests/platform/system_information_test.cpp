@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system information programs of the Linux desktops: the list, and the
 // first that starts.
 #include "system_information.h"
@@ -37,18 +38,18 @@ TEST(SystemInformationTest, StartsTheFirstThatStartsElseTellsTheLastFailure) {
   };
   const size_t all = SystemInfoPrograms().size();
   const Case cases[] = {
-      {"the first starts", first, R::Started, R::Started, 1},
-      {"the last starts", last, R::Started, R::Started, all},
-      {"none is there", QString(), R::Started, R::NotFound, all},
-      {"the last may not run", last, R::PermissionDenied, R::PermissionDenied, all},
-      {"the first fails, the others are not there", first, R::Failed, R::NotFound, all},
+      {"the first starts", first, R::STARTED, R::STARTED, 1},
+      {"the last starts", last, R::STARTED, R::STARTED, all},
+      {"none is there", QString(), R::STARTED, R::NOT_FOUND, all},
+      {"the last may not run", last, R::PERMISSION_DENIED, R::PERMISSION_DENIED, all},
+      {"the first fails, the others are not there", first, R::FAILED, R::NOT_FOUND, all},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<LaunchRequest> tried;
     const LaunchHook previous = SetLaunchHook([&](const LaunchRequest& request) {
       tried.push_back(request);
-      return request.program == c.program ? c.answer : R::NotFound;
+      return request.program == c.program ? c.answer : R::NOT_FOUND;
     });
     EXPECT_EQ(StartSystemInformation(), c.expected);
     SetLaunchHook(previous);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading WAVE files before they reach the sound device.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save may replace, what the new file keeps of the old one, and the
 // temporary files that interrupted saves leave behind.
 #include "atomic_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -11,7 +12,7 @@
 #include "atomic_file.h"
 #include "child_process.h"
 #include "converter_store.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
 #include "string_checks.h"
@@ -24,9 +25,9 @@ using test::DataPath;
 using test::OnDisk;
 using test::ReadBytes;
 using test::WriteBytes;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 
-std::vector<int> HiddenRows(const CConverterStore& store) {
+std::vector<int> HiddenRows(const ConverterStore& store) {
   std::vector<int> rows;
   for (int k = 0; k < EURO_CURRENCIES; ++k) {
     if (store.m_currencies[static_cast<size_t>(k)].m_bHidden) rows.push_back(k);
@@ -60,14 +61,14 @@ struct Settings {
   }
 };
 
-Settings StoredSettings(const CConverterStore& store) {
+Settings StoredSettings(const ConverterStore& store) {
   const SourceSettings& source = store.m_settings;
   return {store.m_nBackColor,     store.m_nIndStart,       source.m_nFileType,
           source.m_strSharedFile, source.m_strIntranetUrl, source.m_strInternetUrl,
           source.m_strWebCountry, HiddenRows(store),       g_bFrancCFP};
 }
 
-void ApplySettings(const Settings& s, CConverterStore& store) {
+void ApplySettings(const Settings& s, ConverterStore& store) {
   store.m_nBackColor = s.backColor;
   store.m_nIndStart = s.indStart;
   store.m_settings.m_nFileType = s.fileType;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files no converter wrote: huge, one endless line, binary, not a file at all.
 // Every reader must come back with what the format rules give, and quickly.
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 
 #include "converter_store.h"
 #include "currency_rows.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scoped_temp_dir.h"
 #include "text_file.h"
 
@@ -18,7 +19,7 @@ namespace {
 using test::ReadBytes;
 using test::USD;
 using test::WriteBytes;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 
 class HostileFileTest : public ::testing::Test {
  protected:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CHttpPage against a real HTTP server on 127.0.0.1 that records what it received.
 #include "http_page.h"
 
@@ -370,7 +371,7 @@ TEST_F(HttpPageTest, ReportsTheBytesReceived) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nBytes);
     HttpTestServer server({c.answer});
-    CTransfer transfer;
+    Transfer transfer;
     CHttpPage page = QuickPage();
     page.m_pTransfer = &transfer;
     std::string text;
@@ -393,7 +394,7 @@ TEST_F(HttpPageTest, ACancelEndsTheTransferAtOnceAndDeliversNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
     HttpTestServer server({c.answer});
-    CTransfer transfer;
+    Transfer transfer;
     if (c.bBeforeTheStart) transfer.Cancel();
     CHttpPage page;
     page.m_pTransfer = &transfer;

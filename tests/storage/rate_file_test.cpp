@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +8,7 @@
 #include "converter_store.h"
 #include "cstring_util.h"
 #include "currency_rows.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "scoped_temp_dir.h"
 #include "stored_files.h"
 #include "text_file.h"
@@ -21,7 +22,7 @@ using test::RatesOf;
 using test::ReadBytes;
 using test::Today;
 using test::WriteBytes;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 using namespace std::string_literals;
 
 // The floating rates of tests/data/Euro.htm, dated 05/02/2001.

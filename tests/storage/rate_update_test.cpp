@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate update from the shared file and from a web server on 127.0.0.1,
 // through the recorder that stands in for the main window.
 #include <fcntl.h>
@@ -18,7 +19,7 @@
 #include "converter_store.h"
 #include "currency_rows.h"
 #include "http_test_server.h"
-#include "recording_window.h"
+#include "recording_store_window.h"
 #include "reference_documents.h"
 #include "resource_ids.h"
 #include "scoped_library.h"
@@ -40,7 +41,7 @@ using test::ReferenceDocument;
 using test::ReferenceFixture;
 using test::WriteBytes;
 using test::WriteText;
-using Store = test::Recorded<CConverterStore>;
+using Store = test::RecordedStore;
 
 // The local rate file before the update, as the Windows program stores it.
 const char LOCAL_FILE[] = "currencyDate='04/01/2001';\r\r\ncurrencyUSD=0.945050;\r\r\n";
@@ -465,6 +466,30 @@ TEST_F(RateUpdateTest, ACancelledDownloadShowsNothingAndChangesNothing) {
   ExpectNothingChanged();
   server.Stop();
   EXPECT_EQ(server.Connections(), 0);
+}
+
+// What the progress dialog shows is what the window is handed: the address
+// without the user name and password of its authority.
+TEST_F(RateUpdateTest, TheSourceHandedToTheProgressDialogHasNoUserNameOrPassword) {
+  HttpTestServer server({HttpTestServer::Reply(200, "OK", RATE_TEXT)});
+  const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://user:pw@" + host + "/euro/", "http://" + host + "/euro/Euro.htm"},
+      {"http://user@" + host + "/", "http://" + host + "/Euro.htm"},
+      {"http://a@b:c@" + host + "/", "http://" + host + "/Euro.htm"},
+      {"http://" + host + "/a@b/", "http://" + host + "/a@b/Euro.htm"},
+  };
+  for (const auto& [base, shown] : cases) {
+    SCOPED_TRACE(base);
+    Reset();
+    UseWeb(RATE_INTRANET_URL, base);
+    store->bCancelTransfers = true;  // nothing needs to arrive
+    store->answers = {IDYES};
+    store->UpdateRates();
+    ASSERT_EQ(store->transfers, std::vector<std::string>{shown});
+    EXPECT_EQ(store->transfers[0].find("pw"), std::string::npos);
+    EXPECT_EQ(store->transfers[0].find("user"), std::string::npos);
+  }
 }
 
 TEST_F(RateUpdateTest, NoToTheQuestionSendsNothing) {

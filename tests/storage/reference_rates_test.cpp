@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the European Central Bank's daily reference rates: which texts
 // it takes, and what it reads from them.
 #include "reference_rates.h"

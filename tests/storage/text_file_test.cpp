@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_file.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +367,41 @@ TEST(TextFileRecordTest, FindsTheFirstLineWithTheKey) {
   }
 }
 
+// A search reads from the top, line by line, as ReadRecord does: the next line
+// read is the one after the line the search ended on.
+TEST(TextFileRecordTest, TheNextLineReadIsTheOneAfterTheSearch) {
+  struct Case {
+    const char* key;
+    bool found;
+    std::string next;  // what ReadLine gives after the search
+  };
+  const Case cases[] = {
+      {"K", true, "L=3"},   // past the line found
+      {"M", false, "M=4"},  // past the empty line that ended the search
+      {"A", true, "K=2"},   // the first line
+      {"L", true, ""},      // the empty line comes next
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    CTextFile file;
+    file.SetText("A=1\r\nK=2\r\nL=3\r\n\r\nM=4");
+    file.m_strSeparator = "=";
+    file.m_nPos = 7;
+    std::string v2, v3;
+    EXPECT_EQ(file.FindRecord(c.key, v2, v3), c.found);
+    std::string line = "left over";
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(line, c.next);
+  }
+  // A search that reads the whole text leaves nothing to read.
+  CTextFile file;
+  file.SetText("A=1\r\nK=2");
+  file.m_strSeparator = "=";
+  std::string v2, v3;
+  EXPECT_FALSE(file.FindRecord("Z", v2, v3));
+  EXPECT_EQ(file.m_nPos, 8);
+}
+
 // Keys as a reader names them, and some near them.
 const std::vector<std::string> NEAR_KEYS = {"K", "L", "A",   "K ", " K", "K K",
                                             "",  "=", "K=1", "Kx", "M"};
@@ -383,7 +419,7 @@ std::vector<std::string> KeysOf(CTextFile& file) {
 }
 
 // The index gives what FindRecord gives on the file's text, key for key.
-void ExpectTheRecordsOf(CTextFile& file, const CRecordIndex& index,
+void ExpectTheRecordsOf(CTextFile& file, const RecordIndex& index,
                         const std::vector<std::string>& keys) {
   EXPECT_EQ(index.HasText(), !file.m_strText.empty());
   for (const std::string& key : keys) {
@@ -435,11 +471,11 @@ TEST(TextFileRecordTest, AnIndexFindsWhatFindRecordFinds) {
     file.SetText(c.text);
     file.m_strSeparator = c.separator;
     const std::vector<std::string> keys = KeysOf(file);
-    ExpectTheRecordsOf(file, CRecordIndex(file, keys), keys);
+    ExpectTheRecordsOf(file, RecordIndex(file, keys), keys);
     // On disk each LF is a CR LF; read back, the text is the same.
     file.WriteFile("records.txt");
     ASSERT_EQ(ReadText("records.txt"), c.text);
-    ExpectTheRecordsOf(file, CRecordIndex("records.txt", c.separator, keys), keys);
+    ExpectTheRecordsOf(file, RecordIndex("records.txt", c.separator, keys), keys);
     std::filesystem::remove("records.txt");
   }
 }
@@ -478,13 +514,13 @@ TEST(TextFileRecordTest, AnIndexOfAFileReadsAcrossItsBlocks) {
     // With a long field 1 among the keys, and without: then the rest of a long
     // line is not kept.
     for (const std::vector<std::string>& keys : {KeysOf(file), NEAR_KEYS}) {
-      ExpectTheRecordsOf(file, CRecordIndex("records.txt", "=", keys), keys);
+      ExpectTheRecordsOf(file, RecordIndex("records.txt", "=", keys), keys);
     }
   }
   // What is no regular file has no text.
   std::filesystem::create_directory("folder");
   for (const char* path : {"missing.txt", "folder", ""}) {
-    EXPECT_FALSE(CRecordIndex(path, "=", {"K"}).HasText()) << path;
+    EXPECT_FALSE(RecordIndex(path, "=", {"K"}).HasText()) << path;
   }
 }
 
@@ -494,7 +530,7 @@ TEST(TextFileRecordTest, AnIndexKnowsOnlyTheKeysNamed) {
   CTextFile file;
   file.SetText("K=1\r\nL=2\r\n");
   file.m_strSeparator = "=";
-  const CRecordIndex index(file, {"L"});
+  const RecordIndex index(file, {"L"});
   EXPECT_EQ(index.FindValue("L"), "2");
   std::string v2 = "old", v3 = "old";
   EXPECT_FALSE(index.FindRecord("K", v2, v3));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology sees of a control and does with it, in the
 // program's own process: Qt's accessible interfaces, their actions and the
 // events they send.

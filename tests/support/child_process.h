@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a piece of a test in a forked child, for what must not happen to the test
 // process itself: being killed mid-write, running under a file-size limit, or
 // giving up the superuser's rights.

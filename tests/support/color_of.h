@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A COLORREF as Qt compares it, written out here rather than taken from the
 // program, so that a wrong byte order in the program shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the currency table named by their currency, in the order the
 // converter builds the table, so that a test says DEM rather than 12.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "http_test_server.h"
 
 #include <arpa/inet.h>
@@ -36,27 +37,27 @@ std::string Head(int nStatus, const std::string& reason, const std::string& head
 
 HttpTestServer::Answer HttpTestServer::Reply(int nStatus, const std::string& reason,
                                              const std::string& body, const std::string& headers) {
-  return {Answer::Kind::kSend, Head(nStatus, reason, headers, body.size()) + body, 0};
+  return {Answer::Kind::SEND, Head(nStatus, reason, headers, body.size()) + body, 0};
 }
 
 HttpTestServer::Answer HttpTestServer::Raw(const std::string& bytes) {
-  return {Answer::Kind::kSend, bytes, 0};
+  return {Answer::Kind::SEND, bytes, 0};
 }
 
-HttpTestServer::Answer HttpTestServer::NeverAnswer() { return {Answer::Kind::kNeverAnswer, {}, 0}; }
+HttpTestServer::Answer HttpTestServer::NeverAnswer() { return {Answer::Kind::NEVER_ANSWER, {}, 0}; }
 
 HttpTestServer::Answer HttpTestServer::CloseMidBody(const std::string& body, std::size_t nSent) {
-  return {Answer::Kind::kSend, Head(200, "OK", "", body.size()) + body.substr(0, nSent), 0};
+  return {Answer::Kind::SEND, Head(200, "OK", "", body.size()) + body.substr(0, nSent), 0};
 }
 
 HttpTestServer::Answer HttpTestServer::ResetMidBody(const std::string& body, std::size_t nSent) {
-  return {Answer::Kind::kReset, Head(200, "OK", "", body.size()) + body.substr(0, nSent), 0};
+  return {Answer::Kind::RESET, Head(200, "OK", "", body.size()) + body.substr(0, nSent), 0};
 }
 
 HttpTestServer::Answer HttpTestServer::Huge(std::size_t nBytes, bool bAnnounceLength) {
   std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
   if (bAnnounceLength) head += "Content-Length: " + std::to_string(nBytes) + "\r\n";
-  return {Answer::Kind::kStream, head + "\r\n", nBytes};
+  return {Answer::Kind::STREAM, head + "\r\n", nBytes};
 }
 
 HttpTestServer::HttpTestServer(std::vector<Answer> script) : m_script(std::move(script)) {
@@ -243,23 +244,23 @@ void HttpTestServer::Serve(Connection& connection, const Answer* pAnswer) {
   }
   if (!pAnswer) return;
   switch (pAnswer->kind) {
-    case Answer::Kind::kSend:
+    case Answer::Kind::SEND:
       SendAll(connection, pAnswer->bytes.data(), pAnswer->bytes.size());
       break;
-    case Answer::Kind::kNeverAnswer: {
+    case Answer::Kind::NEVER_ANSWER: {
       // Until the client gives up and closes, or the server is stopped.
       char buffer[256];
       while (Receive(connection, buffer, sizeof buffer) > 0) {
       }
       break;
     }
-    case Answer::Kind::kReset: {
+    case Answer::Kind::RESET: {
       SendAll(connection, pAnswer->bytes.data(), pAnswer->bytes.size());
       const linger reset{1, 0};
       setsockopt(connection.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
       break;
     }
-    case Answer::Kind::kStream: {
+    case Answer::Kind::STREAM: {
       if (!SendAll(connection, pAnswer->bytes.data(), pAnswer->bytes.size())) break;
       // Lines that look like a rate file, so that only the size can be the fault.
       std::string filler;

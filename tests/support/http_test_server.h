@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small HTTP server for tests: it listens on 127.0.0.1 on a free port, serves one
 // connection at a time from a script of answers (one answer per connection, in
 // order), and records the raw request head of every connection it accepted. It
@@ -43,12 +44,12 @@ class HttpTestServer {
  public:
   struct Answer {
     enum class Kind {
-      kSend,         // send `bytes`, then close the connection
-      kNeverAnswer,  // read the request and answer nothing until the client leaves
-      kReset,        // send `bytes`, then reset the connection
-      kStream,       // send `bytes`, then `nStreamBytes` more of filler, then close
+      SEND,          // send `bytes`, then close the connection
+      NEVER_ANSWER,  // read the request and answer nothing until the client leaves
+      RESET,         // send `bytes`, then reset the connection
+      STREAM,        // send `bytes`, then `nStreamBytes` more of filler, then close
     };
-    Kind kind = Kind::kSend;
+    Kind kind = Kind::SEND;
     std::string bytes;
     std::size_t nStreamBytes = 0;
   };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the tests of dialogs: a recorder of the launches, and a way to
 // drive a dialog while a command runs it modally.
 #pragma once
@@ -37,7 +38,7 @@ class RecordedLaunches {
   RecordedLaunches& operator=(const RecordedLaunches&) = delete;
 
   std::vector<std::pair<QString, platform::LaunchResult>> results;
-  platform::LaunchResult otherwise = platform::LaunchResult::NotFound;
+  platform::LaunchResult otherwise = platform::LaunchResult::NOT_FOUND;
   std::vector<Call> calls;
 
  private:

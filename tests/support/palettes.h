@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop palettes for tests of painted colours, and the reading of what was
 // painted: a control must look right under a light and under a dark theme.
 #pragma once

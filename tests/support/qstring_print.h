@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QStrings in gtest's messages as the text they hold, not as bytes.
 #pragma once
 

@@ -1,23 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the main window: it keeps the texts the controls would show,
 // answers message boxes from a script and records every sound, title, image set
 // and message box, so that the converter's logic is tested without a display.
+// The storage's further operations are recorded by RecordingStoreWindow
+// (recording_store_window.h).
 #pragma once
 
 #include <array>
-#include <chrono>
-#include <condition_variable>
 #include <deque>
-#include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "converter_core.h"
 #include "converter_window.h"
 #include "currency_entry.h"
 #include "scripted_answers.h"
-#include "transfer.h"
 #include "win_types.h"
 
 namespace tallimer::test {
@@ -31,20 +28,27 @@ struct CfpModeReset {
   CfpModeReset& operator=(const CfpModeReset&) = delete;
 };
 
-class RecordingWindow : public IConverterWindow {
+// What the recorders note of an image set and of a message box.
+struct RecordedImageSet {
+  int nIndex, nNormal, nPressed, nFocus;
+  bool operator==(const RecordedImageSet& o) const {
+    return nIndex == o.nIndex && nNormal == o.nNormal && nPressed == o.nPressed &&
+           nFocus == o.nFocus;
+  }
+};
+struct RecordedBox {
+  std::string text;
+  unsigned type;
+  std::string caption;
+};
+
+// The model's window operations, recorded; `Window` is ConverterWindow or an
+// interface derived from it.
+template <class Window>
+class RecordingWindowOf : public Window {
  public:
-  struct ImageSet {
-    int nIndex, nNormal, nPressed, nFocus;
-    bool operator==(const ImageSet& o) const {
-      return nIndex == o.nIndex && nNormal == o.nNormal && nPressed == o.nPressed &&
-             nFocus == o.nFocus;
-    }
-  };
-  struct Box {
-    std::string text;
-    unsigned type;
-    std::string caption;
-  };
+  using ImageSet = RecordedImageSet;
+  using Box = RecordedBox;
 
   // What the controls show.
   std::array<std::string, EURO_CURRENCIES> fields;
@@ -59,23 +63,12 @@ class RecordingWindow : public IConverterWindow {
   std::vector<Box> boxes;
   int pulls = 0;
   int pushes = 0;
-  int waitCursorDepth = 0;
-  int waitCursorShown = 0;
-  int backColorApplied = 0;
-  int invalidations = 0;
-  std::vector<std::string> transfers;  // the URLs of the downloads run
-
-  // The user cancels the next downloads before any byte arrives.
-  bool bCancelTransfers = false;
-  // ... or, from another thread, this many milliseconds after each one starts
-  // when it has not ended by then.
-  int nCancelAfterMs = -1;
 
   // Answers for the next message boxes, in order. A question with no scripted
   // answer fails the test and is answered No; an OK box needs no answer.
   std::deque<int> answers;
 
-  void Attach(CConverterCore* core) { m_core = core; }
+  void Attach(ConverterCore* core) { m_core = core; }
 
   // The user types the whole text into field `index` at once.
   void Type(int index, const std::string& text) {
@@ -114,61 +107,30 @@ class RecordingWindow : public IConverterWindow {
     return NextScriptedAnswer(answers, nType, text);
   }
   void PlaySound(int nResource) override { sounds.push_back(nResource); }
-  void BeginWaitCursor() override {
-    ++waitCursorDepth;
-    ++waitCursorShown;
-  }
-  void EndWaitCursor() override { --waitCursorDepth; }
-  void RunTransfer(const std::string& url, CTransfer& transfer,
-                   const std::function<void()>& fetch) override {
-    transfers.push_back(url);
-    if (bCancelTransfers) transfer.Cancel();
-    if (nCancelAfterMs < 0) {
-      fetch();
-      return;
-    }
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool bEnded = false;
-    std::thread user([&] {
-      std::unique_lock<std::mutex> lock(mutex);
-      if (!ended.wait_for(lock, std::chrono::milliseconds(nCancelAfterMs),
-                          [&] { return bEnded; })) {
-        transfer.Cancel();
-      }
-    });
-    fetch();
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      bEnded = true;
-    }
-    ended.notify_all();
-    user.join();
-  }
-  void ApplyBackColor() override { ++backColorApplied; }
-  void InvalidateWindow() override { ++invalidations; }
 
   void ClearRecords() {
     sounds.clear();
     titles.clear();
     images.clear();
     boxes.clear();
-    transfers.clear();
   }
 
  private:
-  CConverterCore* m_core = nullptr;
+  ConverterCore* m_core = nullptr;
 };
 
-// The converter object `Core` (CConverterCore or a class derived from it) wired to
-// a recorder; the window's controls start as a freshly opened window shows them.
-template <class Core>
-class Recorded : public RecordingWindow, public Core {
+using RecordingWindow = RecordingWindowOf<ConverterWindow>;
+
+// The converter object `Core` (ConverterCore or a class derived from it) wired to
+// a recorder of the window operations it needs; the window's controls start as a
+// freshly opened window shows them.
+template <class Core, class Recorder = RecordingWindow>
+class Recorded : public Recorder, public Core {
  public:
-  Recorded() : Core(static_cast<RecordingWindow*>(this)) {
-    Attach(this);
-    UpdateData(false);
-    pushes = 0;
+  Recorded() : Core(static_cast<Recorder*>(this)) {
+    this->Attach(this);
+    this->UpdateData(false);
+    this->pushes = 0;
   }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The European Central Bank's daily reference rates for the tests of their
 // reader and of the rate update: the fixture of tests/data, and documents of
 // its form made up by a test.

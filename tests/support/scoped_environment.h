@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Environment variables changed for one test only: whatever a test sets or
 // unsets gets its earlier value back when the object goes, so that no test sees
 // the environment of another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libraries the program loads when they are first needed, each named by a
 // setter of its code: a test names another file for a while, one that does not
 // exist or one that is no such library, to see the program go on without it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under the system's temporary directory that a test works in:
 // the test's current directory while it lives (the converter's files are
 // relative to it), removed with everything in it afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day that a test makes today's local date, for as long as it lives: the age
 // of the rates and the latest date an update takes are counted from it.
 #pragma once

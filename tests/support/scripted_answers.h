@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer a scripted message box gives, shared by every stand-in for the
 // message boxes so that they all follow one rule.
 #pragma once

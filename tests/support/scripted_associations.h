@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's associations answering from a table instead of the real ones,
 // for the tests of what opens addresses and files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes answered from a script, so that no test can block on one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds recorded instead of played, so that tests hear what the user would.
 #pragma once
 

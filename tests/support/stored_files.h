@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the converter's files hold, as the tests of its storage expect them.
 // Apart from scoped_temp_dir.h, which tests without the storage library include.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks on texts that hold for any length, the empty text included.
 #pragma once
 

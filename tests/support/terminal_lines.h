@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the command line give the program and read back from it:
 // arguments as bytes, and the lines it prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A certificate authority made for one test, at run time: its own key and
 // self-signed certificate, and server certificates it issues. Nothing of it is
 // stored, so no certificate of the tests can ever expire between two runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts use the point: every test runs in the C locale.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests with windows: a QApplication on the offscreen platform, the C locale for
 // amounts (QApplication switches to the user's locale; the program switches back).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a label shows only whole lines at a scale of the screen: drawn for a
 // device pixel ratio, it shows no part of a line whose rest it cuts off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one thread running a download and another waiting for it share: the bytes
 // received so far, and the waiting side's request to stop.
 #pragma once
@@ -10,7 +11,7 @@
 
 namespace tallimer {
 
-class CTransfer {
+class Transfer {
  public:
   // From any thread: the transfer stops as soon as it looks, and is woken at once
   // if it waits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message-box styles and answers with the numbers the converter's texts and
 // dialogs were designed around. Our own definitions, no platform header.
 #pragma once
