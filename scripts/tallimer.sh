@@ -77,10 +77,13 @@ install_missing() {
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 
+# Optimised as a release is, with line tables only (-g1): backtraces and the
+# sanitizers' reports keep file and line, and the builds take a fifth less time.
 build() {  # build DIR [cmake options...]
   local dir="$1"
   shift
-  step "Configuring $dir/" cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  step "Configuring $dir/" cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
   step "Building $dir/" cmake --build "$dir" -j "$jobs"
 }
 
